@@ -1,0 +1,25 @@
+// Plain files, as the asset loaders and the archive layer use them.
+// Game paths use "\" or "/" as separators; relative paths start at the
+// current directory. A file is opened with the case it has on disk; when the
+// exact name is absent, each component is matched without regard to case.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+using plain_file = int64_t;  // 0 is never a valid file
+
+// The native path for a game path, with case resolved where the exact
+// component is absent. Returns the path as given when nothing matches.
+std::string resolve_game_path(const char* game_path);
+
+plain_file plain_open(const char* game_path);  // 0 on failure
+size_t plain_read(void* buffer, size_t bytes, plain_file file);  // bytes read
+int plain_seek(plain_file file, int64_t offset, int origin);  // SEEK_SET/CUR/END; 0 or -1
+int64_t plain_tell(plain_file file);  // -1 on failure
+int plain_eof(plain_file file);       // 1 at end or on failure
+int64_t plain_size(plain_file file);  // -1 on failure
+int plain_close(plain_file file);     // 0 or -1
+bool plain_exists(const char* game_path);
+std::string current_directory();  // absolute, with "/" separators

@@ -1,0 +1,1 @@
+// Shared code of the tools and tests lives beside this file.
