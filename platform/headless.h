@@ -44,6 +44,11 @@ const std::vector<std::string>& sound_log();
 void log_event(const std::string& text);  // prefixed with the flip number
 void clear_sound_log();
 
+// Extra members of summary.json supplied by the game as JSON members
+// without the braces, e.g. "\"scene_mode\": 1, \"stage\": 200".
+void set_summary_provider(std::string (*provider)());
+std::string summary_members();  // "" without a provider
+
 // Counters of draw calls made (also counted with no_raster).
 int64_t draw_calls();
 
