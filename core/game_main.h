@@ -3,3 +3,7 @@
 #pragma once
 
 int game_main();
+
+// After the options page saved a changed Screen setting: windowed when it is
+// nonzero. Loaded images and fonts survive the switch and are kept.
+void apply_window_mode();

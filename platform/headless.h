@@ -16,6 +16,7 @@ struct options {
   std::string out_dir = ".";       // where frames and sound.log go
   int max_flips = -1;              // after this many flips the window "closes"
   bool write_sound_log = false;    // write out_dir/sound.log as it grows
+  bool accelerated = false;        // offscreen video with an accelerated renderer (benchmarks)
 };
 
 // Input script: one line per span, "FROM[-TO] KEY[+KEY...]", flips counted
@@ -48,6 +49,9 @@ void clear_sound_log();
 // without the braces, e.g. "\"scene_mode\": 1, \"stage\": 200".
 void set_summary_provider(std::string (*provider)());
 std::string summary_members();  // "" without a provider
+// The members as the provider gave them at kit_shutdown (while the game's
+// objects still lived), or summary_members() when the kit was not shut down.
+std::string final_summary_members();
 
 // Counters of draw calls made (also counted with no_raster).
 int64_t draw_calls();

@@ -4,7 +4,11 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/platform.h"
 
 namespace platform_internal {
 
@@ -24,6 +28,11 @@ struct kit_state {
   bool headless = false;
   bool no_raster = false;
   bool audio_open = false;
+  bool window_shown = false;     // a real window to present to
+  bool windowed = false;         // ChangeWindowMode(1) before or after start
+  bool inactive = false;         // minimised or without focus
+  bool waited_inactive = false;  // the last process_messages blocked
+  std::string title;
 };
 
 kit_state& kit();
@@ -32,8 +41,9 @@ inline constexpr int screen_width = 640;
 inline constexpr int screen_height = 480;
 
 // Sets a texture's blend mode, alpha and colour modulation from the current
-// blend mode and brightness for one draw. transparent 0 ignores the image's
-// own alpha but keeps the blend opacity.
+// blend mode and brightness for one draw. transparent 0 copies the colours
+// as they are in the opaque mode; in the alpha mode it keeps the blend
+// opacity (images pass their opaque twin to ignore their own alpha).
 void prepare_texture(SDL_Texture* texture, bool transparent);
 
 // Every draw call is counted, also when rasterising is off.
@@ -43,5 +53,107 @@ bool raster_enabled();
 // Headless bookkeeping: the flip number and the sound log.
 int current_flip();
 void log_sound_line(const std::string& text);  // no-op unless headless
+
+// ---- text and sound ----
+// kit_start calls these after SDL video and the renderer are up; kit_shutdown
+// calls the shutdowns before the renderer is destroyed. false means that part
+// is unavailable (no face, no audio device); the kit still runs, without text
+// or silent. sound_start initialises SDL's audio subsystem itself (the dummy
+// driver in headless mode), so kit_start should not init SDL_INIT_AUDIO.
+bool text_start();
+void text_shutdown();
+bool sound_start();
+void sound_shutdown();
+
+// What the last text laid out (drawn or measured): its bytes, after the
+// format and any cut, and its width in pixels.
+int last_text_bytes();
+int last_text_width();
+
+// The gain of a 0..255 volume, (v/255)^2.5; 0 is silence.
+double volume_gain(int volume);
+// The mixer level (0..128) of a 0..255 volume.
+int mixer_level(int volume);
+// The buffer the handle's last play used (0-based), -1 for none or a bad handle.
+int last_sound_buffer(int32_t sound);
+// The mixer level set on one of a handle's channels, -1 without audio.
+int sound_channel_level(int32_t sound, int buffer);
+bool music_stream_playing();
+
+// ---- window, clock and input ----
+void pump_events();  // handles every queued event without blocking
+void input_handle_event(const SDL_Event& event);  // pads plugged in or out
+void input_start();
+void input_shutdown();
+void clock_start();  // seeds the random source
+// Microseconds since the clock's start (real, or virtual in headless mode).
+int64_t clock_us();
+void pace_frame();  // holds a 60 Hz pace; in headless mode the next virtual tick
+
+// ---- images and drawing ----
+// One texture with its size, shared by a sheet's cells and derived images.
+struct picture {
+  SDL_Texture* texture = nullptr;
+  SDL_Texture* opaque_twin = nullptr;  // alpha forced to 255, made on demand
+  int width = 0;
+  int height = 0;
+  bool has_alpha = true;       // some pixel is not fully opaque
+  bool render_target = false;  // made by make_empty_image
+  uint64_t generation = 0;     // raised by every draw into it
+  uint64_t twin_generation = 0;
+
+  picture() = default;
+  picture(const picture&) = delete;
+  picture& operator=(const picture&) = delete;
+  ~picture();
+};
+
+struct image_entry {
+  std::shared_ptr<picture> pic;  // empty once deleted
+  SDL_Rect rect{};               // the part of the texture this handle shows
+};
+
+const image_entry* find_image(kit_handle image);  // nullptr unless live
+void release_images();                           // kit_shutdown, before the renderer goes
+// The texture to draw for transparent 0: the picture's own when it has no
+// alpha, else its opaque twin (made or refreshed here).
+SDL_Texture* opaque_texture(picture& pic);
+
+void drawing_start();  // the draw target is the back buffer again
+// Draw state for one draw: counts it and reports whether pixels are written.
+bool begin_draw();
+void restore_draw_target();  // after the renderer's target was changed
+SDL_Texture* current_target_texture();
+picture* current_target_picture();  // nullptr for the screen buffers
+SDL_Rect current_target_rect();     // the target's part of its texture
+void present_back_buffer();  // scaled to the window, letterboxed
+
+// 0xAARRGGBB pixels of a target texture (w x h).
+std::vector<uint32_t> read_texture_pixels(SDL_Texture* texture, int width, int height);
+// Writes an 8-bit RGBA PNG; false on any failure.
+bool write_png_file(const std::string& path, const std::vector<uint32_t>& pixels,
+                    int width, int height);
+// Decodes a PNG held in memory into 0xAARRGGBB pixels.
+bool decode_png(const std::vector<uint8_t>& bytes, std::vector<uint32_t>& pixels,
+                int& width, int& height);
+bool read_png_size(const std::vector<uint8_t>& bytes, int& width, int& height);
+
+// The kit's colour value as SDL components.
+inline SDL_Color colour_of(uint32_t colour) {
+  return SDL_Color{static_cast<Uint8>((colour >> 16) & 0xFF),
+                   static_cast<Uint8>((colour >> 8) & 0xFF),
+                   static_cast<Uint8>(colour & 0xFF), 255};
+}
+
+// ---- headless mode ----
+void headless_start();     // kit_start in headless mode
+void headless_shutdown();  // keeps the summary while the game still lives
+bool headless_close_due();  // the script's close or the flip limit
+bool scripted_key_held(int key_code);
+void note_escape_seen();
+int64_t virtual_clock_read();  // every read moves the clock on by 1 us
+void virtual_clock_advance(int64_t us);
+void virtual_wait_vblank();
+void headless_frame_flipped();  // saves a listed frame, counts the flip
 
 }  // namespace platform_internal

@@ -59,6 +59,9 @@ int set_window_title(const char* title);
 int kit_start();     // -1 on failure
 int kit_shutdown();
 int process_messages();  // nonzero once the window was closed, and ever after
+// Nonzero when the last process_messages blocked while the window was
+// inactive, so that the frame pacing can take its reference time again.
+int messages_waited();
 
 // ---- time and chance ----
 int now_ms();

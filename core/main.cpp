@@ -1,0 +1,6 @@
+#include "core/game_main.h"
+
+int main()
+{
+    return game_main();
+}

@@ -1,0 +1,5 @@
+#include "core/statusbar.h"
+
+statusbar::statusbar() = default;
+
+void statusbar::draw(deer&, STAGE&) {}

@@ -1,0 +1,439 @@
+// The draw target, the blend state and every draw form; flip_screen.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace {
+
+using platform_internal::image_entry;
+using platform_internal::kit;
+using platform_internal::picture;
+using platform_internal::screen_height;
+using platform_internal::screen_width;
+
+constexpr double degrees_per_radian = 180.0 / 3.14159265358979323846;
+
+// The current draw target: a screen buffer, or an image made to draw into.
+struct target_state {
+  int id = draw_target_back;
+  std::shared_ptr<picture> pic;  // kept alive while it is the target
+  SDL_Rect rect{0, 0, screen_width, screen_height};
+};
+
+target_state& target() {
+  static target_state state;
+  return state;
+}
+
+int clamp_byte(int value) { return std::clamp(value, 0, 255); }
+
+Uint8 bright(int component, int brightness) {
+  return static_cast<Uint8>(component * brightness / 255);
+}
+
+// Blend and modulation for one textured draw. A source without alpha (or
+// drawn with transparent 0 through its opaque twin) is copied in the opaque mode.
+void prepare(SDL_Texture* texture, bool opaque_source) {
+  const auto& state = kit();
+  const bool blended = state.blend_mode == blend_alpha && state.blend_opacity < 255;
+  SDL_SetTextureBlendMode(texture,
+                          opaque_source && !blended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(texture,
+                         static_cast<Uint8>(state.blend_mode == blend_alpha ? state.blend_opacity : 255));
+  SDL_SetTextureColorMod(texture, static_cast<Uint8>(state.bright_r),
+                         static_cast<Uint8>(state.bright_g), static_cast<Uint8>(state.bright_b));
+}
+
+// The texture to draw an image with, its state set for this draw.
+SDL_Texture* texture_for(picture& pic, bool transparent) {
+  SDL_Texture* texture = transparent ? pic.texture : platform_internal::opaque_texture(pic);
+  prepare(texture, !transparent || !pic.has_alpha);
+  return texture;
+}
+
+// Colour and blend for boxes, lines and circles.
+void prepare_shape(uint32_t colour) {
+  const auto& state = kit();
+  const SDL_Color c = platform_internal::colour_of(colour);
+  const bool blended = state.blend_mode == blend_alpha;
+  SDL_SetRenderDrawBlendMode(kit().renderer, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(kit().renderer, bright(c.r, state.bright_r), bright(c.g, state.bright_g),
+                         bright(c.b, state.bright_b),
+                         static_cast<Uint8>(blended ? state.blend_opacity : 255));
+}
+
+SDL_Color vertex_colour() {
+  const auto& state = kit();
+  return SDL_Color{static_cast<Uint8>(state.bright_r), static_cast<Uint8>(state.bright_g),
+                   static_cast<Uint8>(state.bright_b),
+                   static_cast<Uint8>(state.blend_mode == blend_alpha ? state.blend_opacity : 255)};
+}
+
+// One textured copy: the image's source rectangle into dst, turned by angle
+// degrees about centre (dst's middle when null), flipped as asked.
+int copy_image(kit_handle image, SDL_Rect source, SDL_FRect dst, bool transparent,
+               SDL_RendererFlip flip = SDL_FLIP_NONE, double angle = 0.0,
+               const SDL_FPoint* centre = nullptr) {
+  const image_entry* entry = platform_internal::find_image(image);
+  if (!entry) return -1;
+  if (!platform_internal::begin_draw()) return 0;
+  if (dst.w <= 0.0f || dst.h <= 0.0f || source.w <= 0 || source.h <= 0) return 0;
+  SDL_Texture* texture = texture_for(*entry->pic, transparent);
+  if (flip == SDL_FLIP_NONE && angle == 0.0) {
+    SDL_RenderCopyF(kit().renderer, texture, &source, &dst);
+  } else {
+    SDL_RenderCopyExF(kit().renderer, texture, &source, &dst, angle, centre, flip);
+  }
+  return 0;
+}
+
+SDL_FRect frect(double x, double y, double w, double h) {
+  return SDL_FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                   static_cast<float>(h)};
+}
+
+int rotated(double left, double top, double scale, double angle, const SDL_FPoint* centre,
+            kit_handle image, int transparent, int mirror) {
+  const image_entry* entry = platform_internal::find_image(image);
+  if (!entry) return -1;
+  const SDL_Rect source = entry->rect;
+  return copy_image(image, source, frect(left, top, source.w * scale, source.h * scale),
+                    transparent != 0, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
+                    angle * degrees_per_radian, centre);
+}
+
+void fill_spans(const std::vector<SDL_Rect>& spans) {
+  if (!spans.empty()) {
+    SDL_RenderFillRects(kit().renderer, spans.data(), static_cast<int>(spans.size()));
+  }
+}
+
+int floor_sqrt(int64_t value) {
+  if (value < 0) return -1;
+  auto root = static_cast<int64_t>(std::sqrt(static_cast<double>(value)));
+  while (root * root > value) --root;
+  while ((root + 1) * (root + 1) <= value) ++root;
+  return static_cast<int>(root);
+}
+
+}  // namespace
+
+namespace platform_internal {
+
+void prepare_texture(SDL_Texture* texture, bool transparent) {
+  if (texture) prepare(texture, !transparent);
+}
+
+bool raster_enabled() { return kit().started && !kit().no_raster; }
+
+bool begin_draw() {
+  count_draw_call();
+  if (!raster_enabled()) return false;
+  if (target().pic) ++target().pic->generation;
+  return true;
+}
+
+void drawing_start() {
+  target() = {};
+  auto& state = kit();
+  state.target = state.back_buffer;
+  state.blend_mode = blend_opaque;
+  state.blend_opacity = 255;
+  state.bright_r = state.bright_g = state.bright_b = 255;
+  restore_draw_target();
+}
+
+void restore_draw_target() {
+  if (!raster_enabled()) return;
+  SDL_SetRenderTarget(kit().renderer, kit().target);
+  SDL_RenderSetViewport(kit().renderer, &target().rect);
+}
+
+SDL_Texture* current_target_texture() { return kit().target; }
+picture* current_target_picture() { return target().pic.get(); }
+SDL_Rect current_target_rect() { return target().rect; }
+
+std::vector<uint32_t> read_texture_pixels(SDL_Texture* texture, int width, int height) {
+  if (!raster_enabled() || !texture) return {};
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+  SDL_SetRenderTarget(kit().renderer, texture);
+  SDL_RenderSetViewport(kit().renderer, nullptr);
+  const SDL_Rect area{0, 0, width, height};
+  const bool ok = SDL_RenderReadPixels(kit().renderer, &area, SDL_PIXELFORMAT_ARGB8888,
+                                       pixels.data(), width * 4) == 0;
+  restore_draw_target();
+  if (!ok) return {};
+  return pixels;
+}
+
+// Scaled to the window with the aspect kept: whole multiples when the
+// window is at least 640x480, black bars around.
+void present_back_buffer() {
+  SDL_Renderer* renderer = kit().renderer;
+  int out_w = screen_width, out_h = screen_height;
+  SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
+  double scale = std::min(static_cast<double>(out_w) / screen_width,
+                          static_cast<double>(out_h) / screen_height);
+  if (scale >= 1.0) scale = std::floor(scale);
+  const int w = static_cast<int>(screen_width * scale);
+  const int h = static_cast<int>(screen_height * scale);
+  const SDL_Rect dst{(out_w - w) / 2, (out_h - h) / 2, w, h};
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_SetTextureBlendMode(kit().back_buffer, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(kit().back_buffer, 255, 255, 255);
+  SDL_SetTextureAlphaMod(kit().back_buffer, 255);
+  SDL_RenderCopy(renderer, kit().back_buffer, nullptr, &dst);
+  SDL_RenderPresent(renderer);
+}
+
+}  // namespace platform_internal
+
+int set_draw_target(int target_id) {
+  target_state next;
+  next.id = target_id;
+  SDL_Texture* texture = nullptr;
+  if (target_id == draw_target_back) {
+    texture = kit().back_buffer;
+  } else if (target_id == draw_target_front) {
+    texture = kit().front_buffer;
+  } else {
+    const image_entry* entry = platform_internal::find_image(target_id);
+    if (!entry || !entry->pic->render_target) return -1;
+    next.pic = entry->pic;
+    next.rect = entry->rect;
+    texture = entry->pic->texture;
+  }
+  target() = std::move(next);
+  kit().target = texture;
+  platform_internal::restore_draw_target();
+  return 0;
+}
+
+int clear_draw_target() {
+  if (!kit().started) return -1;
+  if (!platform_internal::raster_enabled()) return 0;
+  SDL_Renderer* renderer = kit().renderer;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  if (target().pic) {
+    // An image clears to empty, and only its own rectangle.
+    ++target().pic->generation;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    const SDL_Rect whole{0, 0, target().rect.w, target().rect.h};
+    SDL_RenderFillRect(renderer, &whole);
+  } else {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
+  return 0;
+}
+
+int flip_screen() {
+  using namespace platform_internal;
+  if (!kit().started) return -1;
+  pace_frame();
+  if (raster_enabled()) {
+    // The front buffer keeps the frame for screen captures.
+    SDL_Renderer* renderer = kit().renderer;
+    SDL_SetRenderTarget(renderer, kit().front_buffer);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_SetTextureBlendMode(kit().back_buffer, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(kit().back_buffer, 255, 255, 255);
+    SDL_SetTextureAlphaMod(kit().back_buffer, 255);
+    SDL_RenderCopy(renderer, kit().back_buffer, nullptr, nullptr);
+    if (kit().window_shown) present_back_buffer();
+    restore_draw_target();
+  }
+  if (kit().headless) headless_frame_flipped();
+  return 0;
+}
+
+int set_blend_mode(int mode, int opacity) {
+  if (mode != blend_opaque && mode != blend_alpha) return -1;
+  kit().blend_mode = mode;
+  kit().blend_opacity = clamp_byte(opacity);
+  return 0;
+}
+
+int set_draw_brightness(int r, int g, int b) {
+  kit().bright_r = clamp_byte(r);
+  kit().bright_g = clamp_byte(g);
+  kit().bright_b = clamp_byte(b);
+  return 0;
+}
+
+uint32_t make_colour(int r, int g, int b) {
+  return (static_cast<uint32_t>(clamp_byte(r)) << 16) |
+         (static_cast<uint32_t>(clamp_byte(g)) << 8) | static_cast<uint32_t>(clamp_byte(b));
+}
+
+int draw_image(int x, int y, kit_handle image, int transparent) {
+  const image_entry* entry = platform_internal::find_image(image);
+  if (!entry) return -1;
+  const SDL_Rect source = entry->rect;
+  return copy_image(image, source, frect(x, y, source.w, source.h), transparent != 0);
+}
+
+int draw_image_mirrored(int x, int y, kit_handle image, int transparent) {
+  const image_entry* entry = platform_internal::find_image(image);
+  if (!entry) return -1;
+  const SDL_Rect source = entry->rect;
+  return copy_image(image, source, frect(x, y, source.w, source.h), transparent != 0,
+                    SDL_FLIP_HORIZONTAL);
+}
+
+int draw_image_stretched(int x1, int y1, int x2, int y2, kit_handle image, int transparent) {
+  const image_entry* entry = platform_internal::find_image(image);
+  if (!entry) return -1;
+  int flip = SDL_FLIP_NONE;
+  if (x2 < x1) {
+    std::swap(x1, x2);
+    flip |= SDL_FLIP_HORIZONTAL;
+  }
+  if (y2 < y1) {
+    std::swap(y1, y2);
+    flip |= SDL_FLIP_VERTICAL;
+  }
+  return copy_image(image, entry->rect, frect(x1, y1, x2 - x1, y2 - y1), transparent != 0,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+int draw_image_part(int x, int y, int source_x, int source_y, int width, int height,
+                    kit_handle image, int transparent, int mirror) {
+  const image_entry* entry = platform_internal::find_image(image);
+  if (!entry) return -1;
+  // The part is cut to the image's own rectangle, never into a neighbouring cell.
+  const SDL_Rect asked{entry->rect.x + source_x, entry->rect.y + source_y, width, height};
+  SDL_Rect part{};
+  if (!SDL_IntersectRect(&asked, &entry->rect, &part)) {
+    platform_internal::begin_draw();
+    return 0;
+  }
+  const int left = mirror ? x + (asked.x + asked.w - (part.x + part.w)) : x + (part.x - asked.x);
+  const int top = y + (part.y - asked.y);
+  return copy_image(image, part, frect(left, top, part.w, part.h), transparent != 0,
+                    mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+int draw_image_quad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4,
+                    kit_handle image, int transparent) {
+  const image_entry* entry = platform_internal::find_image(image);
+  if (!entry) return -1;
+  if (!platform_internal::begin_draw()) return 0;
+  picture& pic = *entry->pic;
+  SDL_Texture* texture = texture_for(pic, transparent != 0);
+  // Vertex colours carry brightness and opacity; the texture's own stay neutral.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const float u0 = static_cast<float>(entry->rect.x) / pic.width;
+  const float v0 = static_cast<float>(entry->rect.y) / pic.height;
+  const float u1 = static_cast<float>(entry->rect.x + entry->rect.w) / pic.width;
+  const float v1 = static_cast<float>(entry->rect.y + entry->rect.h) / pic.height;
+  const SDL_Color colour = vertex_colour();
+  auto at = [](int x, int y) { return SDL_FPoint{static_cast<float>(x), static_cast<float>(y)}; };
+  const std::array<SDL_Vertex, 4> corners{{
+      {at(x1, y1), colour, {u0, v0}},
+      {at(x2, y2), colour, {u1, v0}},
+      {at(x3, y3), colour, {u1, v1}},
+      {at(x4, y4), colour, {u0, v1}},
+  }};
+  constexpr std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(kit().renderer, texture, corners.data(), 4, triangles.data(), 6);
+  return 0;
+}
+
+int draw_image_rotated(int x, int y, double scale, double angle, kit_handle image,
+                       int transparent, int mirror) {
+  const image_entry* entry = platform_internal::find_image(image);
+  if (!entry) return -1;
+  const double w = entry->rect.w * scale;
+  const double h = entry->rect.h * scale;
+  return rotated(x - w / 2.0, y - h / 2.0, scale, angle, nullptr, image, transparent, mirror);
+}
+
+int draw_image_rotated_about(int x, int y, int pivot_x, int pivot_y, double scale, double angle,
+                             kit_handle image, int transparent, int mirror) {
+  // The pivot is a point of the picture as drawn (after mirroring).
+  const SDL_FPoint centre{static_cast<float>(pivot_x * scale), static_cast<float>(pivot_y * scale)};
+  return rotated(x - pivot_x * scale, y - pivot_y * scale, scale, angle, &centre, image,
+                 transparent, mirror);
+}
+
+int draw_box(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
+  if (!kit().started) return -1;
+  if (!platform_internal::begin_draw()) return 0;
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  const int w = x2 - x1;
+  const int h = y2 - y1;
+  if (w <= 0 || h <= 0) return 0;
+  prepare_shape(colour);
+  if (filled || w <= 2 || h <= 2) {
+    const SDL_Rect box{x1, y1, w, h};
+    SDL_RenderFillRect(kit().renderer, &box);
+    return 0;
+  }
+  // Four edges that never overlap, so a translucent outline blends once.
+  fill_spans({{x1, y1, w, 1}, {x1, y2 - 1, w, 1}, {x1, y1 + 1, 1, h - 2}, {x2 - 1, y1 + 1, 1, h - 2}});
+  return 0;
+}
+
+int draw_line(int x1, int y1, int x2, int y2, uint32_t colour, int thickness) {
+  if (!kit().started) return -1;
+  if (!platform_internal::begin_draw()) return 0;
+  prepare_shape(colour);
+  if (thickness <= 1) {
+    SDL_RenderDrawLine(kit().renderer, x1, y1, x2, y2);
+    return 0;
+  }
+  // A thick line is a band of its width around the segment.
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double length = std::hypot(dx, dy);
+  if (length == 0.0) return 0;
+  const auto nx = static_cast<float>(-dy / length * thickness / 2.0);
+  const auto ny = static_cast<float>(dx / length * thickness / 2.0);
+  SDL_Color c{};
+  SDL_GetRenderDrawColor(kit().renderer, &c.r, &c.g, &c.b, &c.a);
+  const auto fx1 = static_cast<float>(x1), fy1 = static_cast<float>(y1);
+  const auto fx2 = static_cast<float>(x2), fy2 = static_cast<float>(y2);
+  const std::array<SDL_Vertex, 4> band{{
+      {{fx1 + nx, fy1 + ny}, c, {0, 0}},
+      {{fx2 + nx, fy2 + ny}, c, {0, 0}},
+      {{fx2 - nx, fy2 - ny}, c, {0, 0}},
+      {{fx1 - nx, fy1 - ny}, c, {0, 0}},
+  }};
+  constexpr std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(kit().renderer, nullptr, band.data(), 4, triangles.data(), 6);
+  return 0;
+}
+
+int draw_circle(int x, int y, int radius, uint32_t colour, int filled, int thickness) {
+  if (!kit().started) return -1;
+  if (!platform_internal::begin_draw()) return 0;
+  if (radius < 0) return 0;
+  prepare_shape(colour);
+  // Row by row: the pixels within the radius, less those within the inner
+  // radius for an outline; spans never overlap, so blending is even.
+  const int inner = filled ? -1 : radius - std::max(thickness, 1);
+  std::vector<SDL_Rect> spans;
+  spans.reserve(static_cast<size_t>(radius) * 4 + 2);
+  for (int dy = -radius; dy <= radius; ++dy) {
+    const int64_t dy2 = static_cast<int64_t>(dy) * dy;
+    const int outer = floor_sqrt(static_cast<int64_t>(radius) * radius - dy2);
+    const int hole = inner < 0 ? -1 : floor_sqrt(static_cast<int64_t>(inner) * inner - dy2);
+    if (hole < 0) {
+      spans.push_back({x - outer, y + dy, 2 * outer + 1, 1});
+    } else if (outer > hole) {
+      spans.push_back({x - outer, y + dy, outer - hole, 1});
+      spans.push_back({x + hole + 1, y + dy, outer - hole, 1});
+    }
+  }
+  fill_spans(spans);
+  return 0;
+}

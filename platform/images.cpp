@@ -1,0 +1,354 @@
+// The image table: handles of (texture, source rectangle), loading PNG files
+// through the asset stream, empty images to draw into and screen captures.
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+
+#include "platform/asset_io.h"
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace platform_internal {
+
+picture::~picture() {
+  if (opaque_twin) SDL_DestroyTexture(opaque_twin);
+  if (texture) SDL_DestroyTexture(texture);
+}
+
+}  // namespace platform_internal
+
+namespace {
+
+using platform_internal::image_entry;
+using platform_internal::kit;
+using platform_internal::picture;
+
+constexpr int max_image_side = 16384;
+
+// Handle h is entry h - 1; entries are never removed, so handles never repeat.
+std::vector<image_entry>& table() {
+  static std::vector<image_entry> entries;
+  return entries;
+}
+
+kit_handle add_entry(std::shared_ptr<picture> pic, SDL_Rect rect) {
+  table().push_back(image_entry{std::move(pic), rect});
+  return static_cast<kit_handle>(table().size());
+}
+
+image_entry* live_entry(kit_handle image) {
+  if (image < 1 || static_cast<size_t>(image) > table().size()) return nullptr;
+  image_entry& entry = table()[static_cast<size_t>(image) - 1];
+  return entry.pic ? &entry : nullptr;
+}
+
+// ---- PNG decoding ----
+
+struct png_source {
+  const std::vector<uint8_t>* bytes = nullptr;
+  size_t position = 0;
+};
+
+void read_from_memory(png_structp png, png_bytep out, png_size_t count) {
+  auto* source = static_cast<png_source*>(png_get_io_ptr(png));
+  if (count > source->bytes->size() - source->position) png_error(png, "truncated");
+  std::memcpy(out, source->bytes->data() + source->position, count);
+  source->position += count;
+}
+
+void ignore_warning(png_structp, png_const_charp) {}
+
+// A file that cannot be decoded is a failed load, not a message.
+[[noreturn]] void quiet_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+// Everything a decode touches lives here, outside the frame that calls
+// setjmp, so nothing is left indeterminate after a longjmp.
+struct png_job {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  png_source source;
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  std::vector<uint8_t> raw;
+  std::vector<png_bytep> rows;
+
+  png_job() = default;
+  png_job(const png_job&) = delete;
+  png_job& operator=(const png_job&) = delete;
+  ~png_job() {
+    if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+  }
+};
+
+bool open_job(png_job& job, const std::vector<uint8_t>& bytes) {
+  job.source.bytes = &bytes;
+  job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, ignore_warning);
+  if (!job.png) return false;
+  job.info = png_create_info_struct(job.png);
+  return job.info != nullptr;
+}
+
+bool read_header(png_job& job) {
+  png_set_read_fn(job.png, &job.source, read_from_memory);
+  png_read_info(job.png, job.info);
+  job.width = static_cast<int>(png_get_image_width(job.png, job.info));
+  job.height = static_cast<int>(png_get_image_height(job.png, job.info));
+  return job.width > 0 && job.height > 0 && job.width <= max_image_side &&
+         job.height <= max_image_side;
+}
+
+bool run_header(png_job& job) {
+  if (setjmp(png_jmpbuf(job.png))) return false;
+  return read_header(job);
+}
+
+// Palette and small grey depths expand to 8 bits, transparency to alpha,
+// 16-bit channels are cut to 8; grey and RGB are widened when converting.
+bool run_decode(png_job& job) {
+  if (setjmp(png_jmpbuf(job.png))) return false;
+  if (!read_header(job)) return false;
+  png_set_expand(job.png);
+  png_set_strip_16(job.png);
+  png_read_update_info(job.png, job.info);
+  job.channels = png_get_channels(job.png, job.info);
+  const size_t row_bytes = png_get_rowbytes(job.png, job.info);
+  if (job.channels < 1 || job.channels > 4 ||
+      row_bytes < static_cast<size_t>(job.width) * static_cast<size_t>(job.channels)) {
+    return false;
+  }
+  job.raw.resize(row_bytes * static_cast<size_t>(job.height));
+  job.rows.resize(static_cast<size_t>(job.height));
+  for (int y = 0; y < job.height; ++y) job.rows[y] = job.raw.data() + row_bytes * y;
+  png_read_image(job.png, job.rows.data());
+  png_read_end(job.png, nullptr);
+  return true;
+}
+
+uint32_t pixel_of(const uint8_t* p, int channels) {
+  uint32_t r = p[0], g = p[0], b = p[0], a = 255;
+  if (channels == 2) a = p[1];
+  if (channels >= 3) {
+    g = p[1];
+    b = p[2];
+  }
+  if (channels == 4) a = p[3];
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// ---- textures ----
+
+std::shared_ptr<picture> picture_from_pixels(const std::vector<uint32_t>& pixels, int width,
+                                             int height) {
+  auto pic = std::make_shared<picture>();
+  pic->width = width;
+  pic->height = height;
+  pic->has_alpha = false;
+  for (uint32_t pixel : pixels) {
+    if ((pixel >> 24) != 0xFF) {
+      pic->has_alpha = true;
+      break;
+    }
+  }
+  pic->texture = SDL_CreateTexture(kit().renderer, SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!pic->texture) return nullptr;
+  if (SDL_UpdateTexture(pic->texture, nullptr, pixels.data(), width * 4) != 0) return nullptr;
+  return pic;
+}
+
+// A picture for a file: decoded and uploaded, or with no raster only sized.
+std::shared_ptr<picture> load_picture(const char* path) {
+  if (!kit().started || !path) return nullptr;
+  std::vector<uint8_t> bytes;
+  if (!asset_read_all(path, bytes)) return nullptr;
+  if (kit().no_raster) {
+    int width = 0, height = 0;
+    if (!platform_internal::read_png_size(bytes, width, height)) return nullptr;
+    auto pic = std::make_shared<picture>();
+    pic->width = width;
+    pic->height = height;
+    return pic;
+  }
+  std::vector<uint32_t> pixels;
+  int width = 0, height = 0;
+  if (!platform_internal::decode_png(bytes, pixels, width, height)) return nullptr;
+  return picture_from_pixels(pixels, width, height);
+}
+
+bool inside(const SDL_Rect& part, const SDL_Rect& whole) {
+  return part.w > 0 && part.h > 0 && part.x >= whole.x && part.y >= whole.y &&
+         part.x + part.w <= whole.x + whole.w && part.y + part.h <= whole.y + whole.h;
+}
+
+}  // namespace
+
+namespace platform_internal {
+
+bool read_png_size(const std::vector<uint8_t>& bytes, int& width, int& height) {
+  png_job job;
+  if (!open_job(job, bytes) || !run_header(job)) return false;
+  width = job.width;
+  height = job.height;
+  return true;
+}
+
+bool decode_png(const std::vector<uint8_t>& bytes, std::vector<uint32_t>& pixels, int& width,
+                int& height) {
+  png_job job;
+  if (!open_job(job, bytes) || !run_decode(job)) return false;
+  width = job.width;
+  height = job.height;
+  pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = job.rows[y];
+    for (int x = 0; x < width; ++x) {
+      pixels[static_cast<size_t>(y) * width + x] = pixel_of(row + x * job.channels, job.channels);
+    }
+  }
+  return true;
+}
+
+const image_entry* find_image(kit_handle image) { return live_entry(image); }
+
+void release_images() {
+  for (image_entry& entry : table()) entry.pic.reset();
+}
+
+SDL_Texture* opaque_texture(picture& pic) {
+  if (!pic.has_alpha || !pic.texture) return pic.texture;
+  if (pic.opaque_twin && pic.twin_generation == pic.generation) return pic.opaque_twin;
+  SDL_Renderer* renderer = kit().renderer;
+  if (!pic.opaque_twin) {
+    pic.opaque_twin = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, pic.width, pic.height);
+    if (!pic.opaque_twin) return pic.texture;
+  }
+  // Copy the picture as it is, read it back, and set every alpha to 255.
+  SDL_SetRenderTarget(renderer, pic.opaque_twin);
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(pic.texture, 255);
+  SDL_RenderCopy(renderer, pic.texture, nullptr, nullptr);
+  std::vector<uint32_t> pixels(static_cast<size_t>(pic.width) * pic.height);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pic.width * 4);
+  for (uint32_t& pixel : pixels) pixel |= 0xFF000000u;
+  SDL_UpdateTexture(pic.opaque_twin, nullptr, pixels.data(), pic.width * 4);
+  restore_draw_target();
+  pic.twin_generation = pic.generation;
+  return pic.opaque_twin;
+}
+
+}  // namespace platform_internal
+
+kit_handle load_image_file(const char* path, int) {
+  std::shared_ptr<picture> pic = load_picture(path);
+  if (!pic) return -1;
+  const SDL_Rect whole{0, 0, pic->width, pic->height};
+  return add_entry(std::move(pic), whole);
+}
+
+int load_image_divided(const char* path, int count, int across, int down, int cell_width,
+                       int cell_height, kit_handle* handles, int) {
+  if (!handles || count <= 0 || across <= 0 || down <= 0 || cell_width <= 0 || cell_height <= 0 ||
+      count > across * down) {
+    return -1;
+  }
+  std::shared_ptr<picture> pic = load_picture(path);
+  if (!pic) return -1;
+  // Every cell asked for must lie inside the picture.
+  const int rows = (count - 1) / across + 1;
+  const int columns = count < across ? count : across;
+  if (static_cast<int64_t>(columns) * cell_width > pic->width ||
+      static_cast<int64_t>(rows) * cell_height > pic->height) {
+    return -1;
+  }
+  for (int k = 0; k < count; ++k) {
+    const SDL_Rect cell{(k % across) * cell_width, (k / across) * cell_height, cell_width,
+                        cell_height};
+    handles[k] = add_entry(pic, cell);
+  }
+  return 0;
+}
+
+kit_handle derive_image(int x, int y, int width, int height, kit_handle source) {
+  const image_entry* parent = live_entry(source);
+  if (!parent) return -1;
+  const SDL_Rect part{parent->rect.x + x, parent->rect.y + y, width, height};
+  if (!inside(part, parent->rect)) return -1;
+  std::shared_ptr<picture> pic = parent->pic;
+  return add_entry(std::move(pic), part);
+}
+
+kit_handle make_empty_image(int width, int height, int) {
+  if (!kit().started || width <= 0 || height <= 0 || width > max_image_side ||
+      height > max_image_side) {
+    return -1;
+  }
+  auto pic = std::make_shared<picture>();
+  pic->width = width;
+  pic->height = height;
+  pic->render_target = true;
+  if (!kit().no_raster) {
+    SDL_Renderer* renderer = kit().renderer;
+    pic->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     width, height);
+    if (!pic->texture) return -1;
+    // Starts empty: a fresh image shows nothing until something is drawn in.
+    SDL_SetRenderTarget(renderer, pic->texture);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    platform_internal::restore_draw_target();
+  }
+  return add_entry(std::move(pic), SDL_Rect{0, 0, width, height});
+}
+
+int delete_image(kit_handle image) {
+  image_entry* entry = live_entry(image);
+  if (!entry) return -1;
+  if (platform_internal::current_target_picture() == entry->pic.get()) {
+    set_draw_target(draw_target_back);
+  }
+  entry->pic.reset();
+  return 0;
+}
+
+int get_image_size(kit_handle image, int* width, int* height) {
+  const image_entry* entry = live_entry(image);
+  if (!entry) return -1;
+  if (width) *width = entry->rect.w;
+  if (height) *height = entry->rect.h;
+  return 0;
+}
+
+int capture_screen_to_image(int x1, int y1, int x2, int y2, kit_handle image, int) {
+  image_entry* entry = live_entry(image);
+  if (!entry || !entry->pic->render_target || !kit().started) return -1;
+  picture& pic = *entry->pic;
+  if (platform_internal::current_target_picture() == &pic) return -1;  // no copy onto itself
+  // The source rectangle in the target's texture, kept inside the target and
+  // no larger than the image.
+  const SDL_Rect area = platform_internal::current_target_rect();
+  SDL_Rect source{area.x + x1, area.y + y1, x2 - x1, y2 - y1};
+  if (source.w > entry->rect.w) source.w = entry->rect.w;
+  if (source.h > entry->rect.h) source.h = entry->rect.h;
+  SDL_Rect clipped{};
+  if (!SDL_IntersectRect(&source, &area, &clipped)) return 0;
+  if (kit().no_raster) return 0;
+  SDL_Texture* from = platform_internal::current_target_texture();
+  const SDL_Rect to{entry->rect.x + clipped.x - source.x, entry->rect.y + clipped.y - source.y,
+                    clipped.w, clipped.h};
+  SDL_Renderer* renderer = kit().renderer;
+  SDL_SetRenderTarget(renderer, pic.texture);
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(from, 255, 255, 255);
+  SDL_SetTextureAlphaMod(from, 255);
+  SDL_RenderCopy(renderer, from, &clipped, &to);
+  platform_internal::restore_draw_target();
+  ++pic.generation;
+  return 0;
+}

@@ -1,0 +1,144 @@
+// Whole runs of game_main, headless on the placeholder set: start-up, the
+// title, the 30-pass transition, the game loop and the ways a run ends.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <string>
+#include <vector>
+
+#include "core/fieldmap.h"
+#include "core/globals.h"
+#include "core/headless_game.h"
+#include "platform/headless.h"
+
+namespace {
+
+using headless_game::first_flip_of;
+using headless_game::logged;
+using headless_game::play;
+using headless_game::run_request;
+using headless_game::scoped_workdir;
+
+class MainLoopRuns : public ::testing::Test {
+ protected:
+  scoped_workdir dir;
+};
+
+TEST_F(MainLoopRuns, StartUpPlaysTheTitleMusic) {
+  const auto run = play("", 5);
+  EXPECT_EQ(run.result, 0);
+  EXPECT_EQ(run.flips, 5);
+  EXPECT_EQ(run.exit, "flips");
+  ASSERT_FALSE(run.sound_log.empty());
+  EXPECT_EQ(run.sound_log.front(), "0 music 6");
+}
+
+TEST_F(MainLoopRuns, AButtonLeavesTheTitleWithSilenceAndTheEnterSound) {
+  const auto run = play("100 z\n", 140);
+  EXPECT_TRUE(logged(run.sound_log, 100, "music 16"));
+  EXPECT_TRUE(logged(run.sound_log, 100, "play Sound\\enter.wav"));
+  EXPECT_EQ(first_flip_of(run.sound_log, "music 16"), 100);
+}
+
+TEST_F(MainLoopRuns, EachOfTheSixButtonsLeavesTheTitle) {
+  // Default buttons 0-5: Z X C A S D.
+  for (const char* key : {"z", "x", "c", "a", "s", "d"}) {
+    SCOPED_TRACE(key);
+    const auto run = play(std::string("20 ") + key + "\n", 25);
+    EXPECT_EQ(first_flip_of(run.sound_log, "play Sound\\enter.wav"), 20);
+  }
+}
+
+TEST_F(MainLoopRuns, DirectionsNeverLeaveTheTitle) {
+  const auto run = play("10-20 up\n30-40 down\n50-60 left\n70-80 right\n90 up+left\n", 120);
+  EXPECT_EQ(first_flip_of(run.sound_log, "music 16"), -1);
+  EXPECT_EQ(first_flip_of(run.sound_log, "play Sound\\enter.wav"), -1);
+}
+
+TEST_F(MainLoopRuns, AButtonHeldThroughStartUpDoesNotLeaveTheTitle) {
+  const auto held = play("0-60 z\n", 80);
+  EXPECT_EQ(first_flip_of(held.sound_log, "music 16"), -1);
+  const auto pressed_again = play("0-60 z\n70 z\n", 80);
+  EXPECT_EQ(first_flip_of(pressed_again.sound_log, "music 16"), 70);
+}
+
+TEST_F(MainLoopRuns, TitleCounterWrapsAfter1280) {
+  // Every title pass is drawn, so passes and flips agree: passes 1-1280 run
+  // the counter 1..1280, pass 1281 puts it back to 0, passes 1282-1290 to 9.
+  const auto run = play("1290 esc\n", 2000);
+  EXPECT_EQ(run.flips, 1290);
+  EXPECT_EQ(frame_counter, 9);
+}
+
+TEST_F(MainLoopRuns, TransitionDrawsThirtyPassesThenTheGameLoopCounts) {
+  // Title passes at flips 0-9, the press at 10 draws nothing, the transition
+  // draws flips 10-39, the game loop runs from flip 40 on the field map.
+  const auto run = play("10 z\n100 esc\n", 200);
+  EXPECT_EQ(run.flips, 100);
+  EXPECT_EQ(run.exit, "esc");
+  EXPECT_EQ(frame_counter, 60);
+  EXPECT_EQ(field_map.mode(), 1);
+  EXPECT_NE(headless::summary_members().find("\"scene_mode\": 1"), std::string::npos);
+}
+
+TEST_F(MainLoopRuns, ClosingThePauseMenuPutsTheCounterBack) {
+  // As the run above, with the pause button (D) at flip 50: the menu opens
+  // and closes in that pass, so the counter stands still for one pass.
+  const auto run = play("10 z\n50 d\n100 esc\n", 200);
+  EXPECT_EQ(run.flips, 100);
+  EXPECT_EQ(frame_counter, 59);
+}
+
+// The centre pixel of a saved frame, 0xRRGGBB.
+uint32_t saved_centre(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return 0xDEAD;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) return 0xDEAD;
+  const size_t at = (240 * static_cast<size_t>(image.width) + 320) * 3;
+  return static_cast<uint32_t>(pixels[at] << 16 | pixels[at + 1] << 8 | pixels[at + 2]);
+}
+
+TEST_F(MainLoopRuns, TransitionClosesToBlackOnItsThirtiethPass) {
+  // z at flip 100 draws nothing, so the transition's passes 1-30 are flips
+  // 100-129: in pass 30 the boxes meet and the centre is black; in pass 29
+  // and in the game loop's first pass the emblem covers the centre.
+  run_request request;
+  request.script = "100 z\n";
+  request.max_flips = 132;
+  request.no_raster = false;
+  request.shots = {128, 129, 130};
+  const auto run = play(request);
+  ASSERT_EQ(run.flips, 132);
+  EXPECT_NE(saved_centre(dir.path() + "/flip-000128.png"), 0u);
+  EXPECT_EQ(saved_centre(dir.path() + "/flip-000129.png"), 0u);
+  EXPECT_NE(saved_centre(dir.path() + "/flip-000130.png"), 0u);
+}
+
+TEST_F(MainLoopRuns, EscOrAClosedWindowEndsEveryLoop) {
+  struct end_case {
+    const char* name;
+    const char* script;
+    int flips;
+    const char* exit;
+  };
+  const end_case cases[] = {
+      {"Esc in the title", "50 esc\n", 50, "esc"},
+      {"Esc in the transition", "10 z\n20 esc\n", 20, "esc"},
+      {"Esc in the game loop", "10 z\n60 esc\n", 60, "esc"},
+      {"closed in the title", "50 close\n", 50, "closed"},
+      {"closed in the transition", "10 z\n25 close\n", 25, "closed"},
+      {"closed in the game loop", "10 z\n80 close\n", 80, "closed"},
+  };
+  for (const end_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto run = play(c.script, 1000);
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(run.flips, c.flips);
+    EXPECT_EQ(run.exit, c.exit);
+  }
+}
+
+}  // namespace
