@@ -55,6 +55,8 @@ class ArchiveSandbox : public ::testing::Test {
     write_file(relative, pack::write_archive(files, options));
   }
 
+  // Test data helpers (public so fixtures' free helpers can use them).
+ public:
   static std::vector<uint8_t> text(const std::string& value) {
     return std::vector<uint8_t>(value.begin(), value.end());
   }
@@ -80,6 +82,7 @@ class ArchiveSandbox : public ::testing::Test {
     return bytes;
   }
 
+ protected:
   std::filesystem::path root_;
   std::filesystem::path previous_;
 };
