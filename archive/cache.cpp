@@ -323,7 +323,8 @@ int archive_open_file(ArchiveState& state, const char16_t* path, const char* key
   state.image_from_caller = false;
   state.image_copied = false;
   state.image_scrambled = false;
-  if (!archive_tables_sound(state.tables(), state.header.data_start, state.archive_size)) {
+  if (!archive_tables_sound(state.tables(), state.header.data_start, state.archive_size,
+                            state.header.table_block_start)) {
     return fail();
   }
   state.file = file;

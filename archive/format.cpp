@@ -252,7 +252,8 @@ bool ArchiveTables::is_root(const ArchiveDirRecord& dir) const {
 }
 
 bool archive_tables_sound(const ArchiveTables& tables, uint64_t data_start,
-                          uint64_t archive_size) {
+                          uint64_t archive_size, uint64_t table_block_start) {
+  const uint64_t table_end = table_block_start + tables.block_size;
   if (tables.file_table > tables.block_size || tables.dir_table > tables.block_size) return false;
   const uint64_t width = archive_entry_size(tables.version);
   const uint64_t entry_slots = (tables.block_size - tables.file_table) / width;
@@ -286,6 +287,7 @@ bool archive_tables_sound(const ArchiveTables& tables, uint64_t data_start,
           !archive_add(begin, entry.stored_size(), end) || end > archive_size) {
         return false;
       }
+      if (begin < end && begin < table_end && table_block_start < end) return false;
       if (entry.compressed && entry.size != 0 &&
           (entry.compressed_size < lz_header_size ||
            entry.size / max_expansion > entry.compressed_size)) {

@@ -99,9 +99,12 @@ struct ArchiveTables {
 
 // Checks the whole tree from the root: every record, entry and name inside
 // the block, every directory reached once, entries owned by one directory,
-// every file's stored bytes inside the archive and a compressed size that
-// can decode to the file's size. A failing archive is not opened.
-bool archive_tables_sound(const ArchiveTables& tables, uint64_t data_start, uint64_t archive_size);
+// every file's stored bytes inside the archive and apart from the table
+// block (descrambling an image in place must never change the tables it
+// walks), and a compressed size that can decode to the file's size. A
+// failing archive is not opened.
+bool archive_tables_sound(const ArchiveTables& tables, uint64_t data_start, uint64_t archive_size,
+                          uint64_t table_block_start);
 
 // Checked arithmetic for offsets read from a file.
 inline bool archive_add(uint64_t a, uint64_t b, uint64_t& sum) {

@@ -142,7 +142,7 @@ int archive_open_memory(ArchiveState& state, uint8_t* image, uint64_t size, int 
     }
   }
   state.current_dir = 0;
-  if (!archive_tables_sound(state.tables(), state.header.data_start, size)) return fail();
+  if (!archive_tables_sound(state.tables(), state.header.data_start, size, state.header.table_block_start)) return fail();
 
   state.in_memory = true;
   state.image_from_caller = true;

@@ -73,6 +73,7 @@ bool decode_into(ArchiveStream& stream, const uint8_t* block, uint64_t block_byt
       header.decompressed_size != stream.entry.size || header.block_size > block_bytes) {
     return false;
   }
+  if (stream.entry.size == 0) return true;
   ArchiveLzResult result;
   archive_lz_decode(block, block_bytes, stream.data.data(), stream.data.size(), &result);
   return result.complete && result.produced == stream.entry.size;
