@@ -309,3 +309,16 @@ TEST_F(ArchiveStreams, AsynchronousReadsFinishBeforeTheBytesAreUsed) {
     }
   }
 }
+
+TEST_F(ArchiveStreams, EmptyFilesOpenStoredOrCompressed) {
+  write_archive("Empty.hal", {{"stored.txt", {}, 0, 0, 0}, {"packed.txt", {}, 1, 0, 0}});
+  for (const char16_t* name : {u"Empty/stored.txt", u"Empty/packed.txt"}) {
+    const kit_file file = open(name);
+    ASSERT_NE(file, 0);
+    EXPECT_TRUE(archive_file_in_archive(file));
+    std::array<uint8_t, 4> buffer{};
+    EXPECT_EQ(archive_file_read(buffer.data(), 1, 4, file), 0);
+    EXPECT_EQ(archive_file_eof(file), -1);
+    archive_file_close(file);
+  }
+}
