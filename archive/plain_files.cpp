@@ -191,8 +191,9 @@ kit_search plain_find_first(const char16_t* pattern, KitFileInfo* info) {
   std::string whole = native(pattern);
   std::replace(whole.begin(), whole.end(), '\\', '/');
   const size_t cut = whole.rfind('/');
-  std::string dir = cut == std::string::npos ? "." : whole.substr(0, cut);
-  if (dir.empty()) dir = "/";
+  std::string dir = cut == std::string::npos ? std::string(1, '.')
+                    : cut == 0                 ? std::string(1, '/')
+                                               : whole.substr(0, cut);
   const std::string name_pattern = cut == std::string::npos ? whole : whole.substr(cut + 1);
   dir = resolve_game_path(dir.c_str());
 
