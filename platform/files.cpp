@@ -1,10 +1,12 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -40,10 +42,10 @@ std::string find_case_insensitive(const std::string& dir, const std::string& com
   return found;
 }
 
-// Open files, keyed by handles that start at 1 and are never reused.
+// Open files by descriptor, keyed by handles that start at 1 and are never reused.
 struct file_table {
   std::mutex lock;
-  std::map<plain_file, FILE*> open;
+  std::map<plain_file, int> open;
   plain_file next = 1;
 };
 
@@ -52,11 +54,11 @@ file_table& files() {
   return table;
 }
 
-FILE* lookup(plain_file file) {
+int lookup(plain_file file) {
   auto& table = files();
   std::lock_guard guard(table.lock);
   auto it = table.open.find(file);
-  return it == table.open.end() ? nullptr : it->second;
+  return it == table.open.end() ? -1 : it->second;
 }
 
 }  // namespace
@@ -87,66 +89,97 @@ std::string resolve_game_path(const char* game_path) {
   return resolved;
 }
 
-plain_file plain_open(const char* game_path) {
+plain_file plain_open_status(const char* game_path, bool* out_of_descriptors) {
+  if (out_of_descriptors) *out_of_descriptors = false;
   std::string path = resolve_game_path(game_path);
   if (path.empty()) return 0;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (out_of_descriptors) *out_of_descriptors = errno == EMFILE || errno == ENFILE;
+    return 0;
+  }
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
-  FILE* stream = std::fopen(path.c_str(), "rb");
-  if (!stream) return 0;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return 0;
+  }
   auto& table = files();
   std::lock_guard guard(table.lock);
   plain_file handle = table.next++;
-  table.open[handle] = stream;
+  table.open[handle] = fd;
   return handle;
 }
 
+plain_file plain_open(const char* game_path) { return plain_open_status(game_path, nullptr); }
+
 size_t plain_read(void* buffer, size_t bytes, plain_file file) {
-  FILE* stream = lookup(file);
-  if (!stream || !buffer) return 0;
-  return std::fread(buffer, 1, bytes, stream);
+  int fd = lookup(file);
+  if (fd < 0 || !buffer) return 0;
+  auto* out = static_cast<char*>(buffer);
+  size_t done = 0;
+  while (done < bytes) {
+    ssize_t got = ::read(fd, out + done, bytes - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<size_t>(got);
+  }
+  return done;
+}
+
+size_t plain_read_at(void* buffer, size_t bytes, uint64_t offset, plain_file file) {
+  int fd = lookup(file);
+  if (fd < 0 || !buffer) return 0;
+  auto* out = static_cast<char*>(buffer);
+  size_t done = 0;
+  while (done < bytes) {
+    ssize_t got = ::pread(fd, out + done, bytes - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<size_t>(got);
+  }
+  return done;
 }
 
 int plain_seek(plain_file file, int64_t offset, int origin) {
-  FILE* stream = lookup(file);
-  if (!stream) return -1;
-  return ::fseeko(stream, static_cast<off_t>(offset), origin) == 0 ? 0 : -1;
+  int fd = lookup(file);
+  if (fd < 0) return -1;
+  return ::lseek(fd, static_cast<off_t>(offset), origin) < 0 ? -1 : 0;
 }
 
 int64_t plain_tell(plain_file file) {
-  FILE* stream = lookup(file);
-  if (!stream) return -1;
-  return static_cast<int64_t>(::ftello(stream));
+  int fd = lookup(file);
+  if (fd < 0) return -1;
+  return static_cast<int64_t>(::lseek(fd, 0, SEEK_CUR));
 }
 
 int plain_eof(plain_file file) {
-  FILE* stream = lookup(file);
-  if (!stream) return 1;
-  int ch = std::fgetc(stream);
-  if (ch == EOF) return 1;
-  std::ungetc(ch, stream);
-  return 0;
+  int fd = lookup(file);
+  if (fd < 0) return 1;
+  struct stat info {};
+  off_t at = ::lseek(fd, 0, SEEK_CUR);
+  if (at < 0 || ::fstat(fd, &info) != 0) return 1;
+  return at >= info.st_size ? 1 : 0;
 }
 
 int64_t plain_size(plain_file file) {
-  FILE* stream = lookup(file);
-  if (!stream) return -1;
+  int fd = lookup(file);
+  if (fd < 0) return -1;
   struct stat info {};
-  if (::fstat(::fileno(stream), &info) != 0) return -1;
+  if (::fstat(fd, &info) != 0) return -1;
   return static_cast<int64_t>(info.st_size);
 }
 
 int plain_close(plain_file file) {
-  FILE* stream = nullptr;
+  int fd = -1;
   {
     auto& table = files();
     std::lock_guard guard(table.lock);
     auto it = table.open.find(file);
     if (it == table.open.end()) return -1;
-    stream = it->second;
+    fd = it->second;
     table.open.erase(it);
   }
-  std::fclose(stream);
+  ::close(fd);
   return 0;
 }
 

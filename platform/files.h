@@ -15,7 +15,13 @@ using plain_file = int64_t;  // 0 is never a valid file
 std::string resolve_game_path(const char* game_path);
 
 plain_file plain_open(const char* game_path);  // 0 on failure
+// As plain_open; *out_of_descriptors tells whether it failed for lack of
+// file descriptors (the caller may free some and try again).
+plain_file plain_open_status(const char* game_path, bool* out_of_descriptors);
 size_t plain_read(void* buffer, size_t bytes, plain_file file);  // bytes read
+// Reads at an offset without moving the file position; safe from several
+// threads on one file. Returns the bytes read.
+size_t plain_read_at(void* buffer, size_t bytes, uint64_t offset, plain_file file);
 int plain_seek(plain_file file, int64_t offset, int origin);  // SEEK_SET/CUR/END; 0 or -1
 int64_t plain_tell(plain_file file);  // -1 on failure
 int plain_eof(plain_file file);       // 1 at end or on failure

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "archive/lz.h"
+#include "tools/lib/lz_encoder.h"
+
+namespace {
+
+// Decodes a block into an output of its decompressed size, with guard bytes
+// after it that must stay untouched.
+struct decoded {
+  std::vector<uint8_t> bytes;
+  ArchiveLzResult result;
+  uint32_t returned = 0;
+  bool guard_intact = true;
+};
+
+decoded decode(const std::vector<uint8_t>& block) {
+  decoded out;
+  const uint32_t size = archive_lz_decode(block.data(), block.size(), nullptr, 0);
+  std::vector<uint8_t> buffer(size + 16, 0xCC);
+  out.returned = archive_lz_decode(block.data(), block.size(), buffer.data(), size, &out.result);
+  for (size_t i = size; i < buffer.size(); ++i) out.guard_intact = out.guard_intact && buffer[i] == 0xCC;
+  buffer.resize(size);
+  out.bytes = buffer;
+  return out;
+}
+
+std::vector<uint8_t> block_of(uint32_t decompressed, uint8_t escape, std::vector<uint8_t> tokens) {
+  std::vector<uint8_t> block = {
+      static_cast<uint8_t>(decompressed), static_cast<uint8_t>(decompressed >> 8),
+      static_cast<uint8_t>(decompressed >> 16), static_cast<uint8_t>(decompressed >> 24)};
+  const uint32_t size = static_cast<uint32_t>(9 + tokens.size());
+  for (int i = 0; i < 4; ++i) block.push_back(static_cast<uint8_t>(size >> (8 * i)));
+  block.push_back(escape);
+  block.insert(block.end(), tokens.begin(), tokens.end());
+  return block;
+}
+
+}  // namespace
+
+TEST(ArchiveLz, WorkedExamples) {
+  const struct {
+    const char* name;
+    uint8_t escape;
+    std::vector<uint8_t> tokens;
+    std::vector<uint8_t> expected;
+  } cases[] = {
+      {"escaped escape", 0xF0, {0x41, 0x42, 0xF0, 0xF0, 0x43}, {0x41, 0x42, 0xF0, 0x43}},
+      {"match of 4 at distance 2", 0xF0, {0x41, 0x42, 0xF0, 0x00, 0x01}, {0x41, 0x42, 0x41, 0x42, 0x41, 0x42}},
+      {"escape 0: code 1 is lowered to 0", 0x00, {0x41, 0x42, 0x00, 0x01, 0x01},
+       {0x41, 0x42, 0x41, 0x42, 0x41, 0x42}},
+      {"first code-3 match has distance 1", 0xF0, {0x41, 0xF0, 0x03}, {0x41, 0x41, 0x41, 0x41, 0x41}},
+      {"code-3 after distance 5 uses 6", 0xF0,
+       {'a', 'b', 'c', 'd', 'e', 'f', 0xF0, 0x00, 0x04, 0xF0, 0x03},
+       {'a', 'b', 'c', 'd', 'e', 'f', 'b', 'c', 'd', 'e', 'e', 'f', 'b', 'c'}},
+  };
+  for (const auto& c : cases) {
+    const auto out = decode(block_of(static_cast<uint32_t>(c.expected.size()), c.escape, c.tokens));
+    EXPECT_EQ(out.bytes, c.expected) << c.name;
+    EXPECT_TRUE(out.result.complete) << c.name;
+    EXPECT_EQ(out.returned, c.expected.size()) << c.name;
+  }
+}
+
+TEST(ArchiveLz, LengthExtensionGivesSixtyNine) {
+  // Code 0x0C: bit 2 set, d >> 3 = 1, then x = 2: L = (1 | 64) + 4 = 69.
+  const auto out = decode(block_of(70, 0xF0, {0x41, 0xF0, 0x0C, 0x02, 0x00}));
+  EXPECT_TRUE(out.result.complete);
+  EXPECT_EQ(out.bytes, std::vector<uint8_t>(70, 0x41));
+}
+
+TEST(ArchiveLz, NullOutputAndEmptyBlock) {
+  const auto block = block_of(1234, 0x10, {});  // block_size 9
+  EXPECT_EQ(archive_lz_decode(block.data(), block.size(), nullptr, 0), 1234u);
+  std::vector<uint8_t> output(1234, 0x5A);
+  ArchiveLzResult result;
+  EXPECT_EQ(archive_lz_decode(block.data(), block.size(), output.data(), output.size(), &result), 1234u);
+  EXPECT_EQ(result.produced, 0u);
+  EXPECT_EQ(output, std::vector<uint8_t>(1234, 0x5A));
+}
+
+TEST(ArchiveLz, EveryLengthAndDistanceClass) {
+  const size_t lengths[] = {4, 35, 36, 100, 8195};
+  const struct {
+    size_t distance;
+    int field;
+  } distances[] = {{1, 1}, {256, 1}, {257, 2}, {65536, 2}, {65537, 3}, {16777216, 3}};
+  for (const auto& d : distances) {
+    std::vector<uint8_t> prefix(d.distance);
+    for (size_t i = 0; i < prefix.size(); ++i) prefix[i] = static_cast<uint8_t>((i * 7 + i / 251) & 0x7F);
+    for (size_t length : lengths) {
+      if (d.distance > 65537 && length != 36) continue;  // one length is enough at 16 MiB
+      pack::lz_block_builder builder(0xFE);
+      builder.literals(prefix).match(length, d.distance, d.field);
+      std::vector<uint8_t> expected = prefix;
+      for (size_t i = 0; i < length; ++i) expected.push_back(expected[expected.size() - d.distance]);
+      const auto out = decode(builder.finish(static_cast<uint32_t>(expected.size())));
+      ASSERT_TRUE(out.result.complete) << length << " at " << d.distance;
+      ASSERT_TRUE(out.bytes == expected) << length << " at " << d.distance;
+    }
+  }
+}
+
+TEST(ArchiveLz, PreviousDistancePlusOneChains) {
+  // Distances 3, then 4, then 5 through the code without a distance field.
+  pack::lz_block_builder builder(0xFF);
+  builder.literals({1, 2, 3, 4, 5, 6}).match(5, 3, 1).match_previous(6).match_previous(40);
+  std::vector<uint8_t> expected = {1, 2, 3, 4, 5, 6};
+  auto copy = [&](size_t length, size_t distance) {
+    for (size_t i = 0; i < length; ++i) expected.push_back(expected[expected.size() - distance]);
+  };
+  copy(5, 3);
+  copy(6, 4);
+  copy(40, 5);
+  const auto out = decode(builder.finish(static_cast<uint32_t>(expected.size())));
+  EXPECT_TRUE(out.result.complete);
+  EXPECT_EQ(out.bytes, expected);
+}
+
+TEST(ArchiveLz, DamagedBlocksStopInsideTheirBuffers) {
+  const struct {
+    const char* name;
+    uint32_t decompressed;
+    std::vector<uint8_t> tokens;
+  } cases[] = {
+      {"distance before the output", 10, {0x41, 0xF0, 0x00, 0x05}},
+      {"match past the decompressed size", 6, {0x41, 0x42, 0xF0, 0x40, 0x01}},
+      {"literals past the decompressed size", 2, {0x41, 0x42, 0x43, 0x44}},
+      {"escape at the end", 4, {0x41, 0xF0}},
+      {"distance field cut off", 8, {0x41, 0x42, 0xF0, 0x02, 0x01}},
+      {"length byte cut off", 80, {0x41, 0xF0, 0x0C}},
+  };
+  for (const auto& c : cases) {
+    const auto out = decode(block_of(c.decompressed, 0xF0, c.tokens));
+    EXPECT_FALSE(out.result.complete) << c.name;
+    EXPECT_TRUE(out.guard_intact) << c.name;
+    EXPECT_LE(out.result.produced, c.decompressed) << c.name;
+  }
+}
+
+TEST(ArchiveLz, BlockClaimingMoreThanItsBufferIsBoundedByTheBuffer) {
+  auto block = block_of(3, 0xF0, {0x41, 0x42, 0x43});
+  block[4] = 0xFF;  // block_size far beyond the 12 bytes given
+  block[5] = 0xFF;
+  const auto out = decode(block);
+  EXPECT_FALSE(out.result.complete);
+  EXPECT_EQ(out.bytes, (std::vector<uint8_t>{0x41, 0x42, 0x43}));
+}
+
+TEST(ArchiveLz, EncoderRoundTripsThroughTheDecoder) {
+  std::vector<std::vector<uint8_t>> inputs;
+  inputs.emplace_back();
+  inputs.emplace_back(100000, 0x00);
+  std::vector<uint8_t> text;
+  for (int i = 0; i < 5000; ++i) {
+    const char* words[] = {"deer ", "mana ", "shot ", "stage ", "\xF0\xFF "};
+    text.insert(text.end(), words[i % 5], words[i % 5] + std::strlen(words[i % 5]));
+    text.push_back(static_cast<uint8_t>(i % 251));
+  }
+  inputs.push_back(text);
+  std::vector<uint8_t> noise(70000);
+  uint32_t state = 9;
+  for (auto& b : noise) b = static_cast<uint8_t>((state = state * 1664525u + 1013904223u) >> 24);
+  inputs.push_back(noise);
+  for (const auto& input : inputs) {
+    for (int escape : {-1, 0x00, 0xFF}) {
+      pack::lz_options options;
+      options.escape = escape;
+      const auto out = decode(pack::lz_encode(input, options));
+      ASSERT_TRUE(out.result.complete) << input.size();
+      ASSERT_TRUE(out.bytes == input) << input.size() << " escape " << escape;
+    }
+  }
+}
