@@ -97,7 +97,8 @@ bool pass_ends_run(game_run& run) {
   if (quit_requested()) return true;
   const int64_t before = now_us();
   const int closed = process_messages();
-  run.pacer.exclude(now_us() - before);
+  // Time spent waiting for an inactive window is a pause, not lateness.
+  if (messages_waited() != 0) run.pacer.exclude(now_us() - before);
   if (closed != 0) {
     request_quit();
     return true;

@@ -55,7 +55,9 @@ int64_t clock_us() {
 
 void clock_start() {
   clocks().next_frame_us = -1.0;
-  const uint32_t seed = kit().headless ? headless::current_options().seed : static_cast<uint32_t>(now_ms());
+  // The system's millisecond clock (time since boot), so each run differs.
+  const uint32_t seed = kit().headless ? headless::current_options().seed
+                                       : static_cast<uint32_t>(monotonic_us() / 1000);
   clocks().random.seed(seed);
 }
 

@@ -18,7 +18,6 @@ constexpr double degrees_per_radian = 180.0 / 3.14159265358979323846;
 
 // The current draw target: a screen buffer, or an image made to draw into.
 struct target_state {
-  int id = draw_target_back;
   std::shared_ptr<picture> pic;  // kept alive while it is the target
   SDL_Rect rect{0, 0, screen_width, screen_height};
 };
@@ -26,6 +25,38 @@ struct target_state {
 target_state& target() {
   static target_state state;
   return state;
+}
+
+// With an accelerated renderer, textured draws of one texture in one blend
+// mode are gathered into a single geometry call; each draw costs a call of
+// its own there otherwise. The software renderer blits each draw directly.
+struct sprite_batch {
+  bool enabled = false;
+  SDL_Texture* texture = nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+};
+
+sprite_batch& batch() {
+  static sprite_batch state;
+  return state;
+}
+
+// Queues one textured quad: corners clockwise from the top-left, each with
+// its colour and texture coordinate.
+void queue_quad(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& corners) {
+  sprite_batch& b = batch();
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(texture, &blend);
+  if (b.texture != texture || b.blend != blend) {
+    platform_internal::flush_batch();
+    b.texture = texture;
+    b.blend = blend;
+  }
+  const int first = static_cast<int>(b.vertices.size());
+  b.vertices.insert(b.vertices.end(), corners.begin(), corners.end());
+  for (int corner : {0, 1, 2, 0, 2, 3}) b.indices.push_back(first + corner);
 }
 
 int clamp_byte(int value) { return std::clamp(value, 0, 255); }
@@ -72,6 +103,41 @@ SDL_Color vertex_colour() {
                    static_cast<Uint8>(state.blend_mode == blend_alpha ? state.blend_opacity : 255)};
 }
 
+// Counts a draw that may join the batch.
+bool begin_textured_draw() {
+  platform_internal::count_draw_call();
+  if (!platform_internal::raster_enabled()) return false;
+  if (target().pic) ++target().pic->generation;
+  return true;
+}
+
+// The copy as a quad: the corners of dst, turned about the centre, with
+// the source's texture coordinates swapped where flipped.
+void queue_copy(SDL_Texture* texture, const picture& pic, const SDL_Rect& source,
+                const SDL_FRect& dst, SDL_RendererFlip flip, double angle,
+                const SDL_FPoint* centre) {
+  float u0 = static_cast<float>(source.x) / pic.width;
+  float u1 = static_cast<float>(source.x + source.w) / pic.width;
+  float v0 = static_cast<float>(source.y) / pic.height;
+  float v1 = static_cast<float>(source.y + source.h) / pic.height;
+  if (flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
+  if (flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
+  const SDL_FPoint pivot = centre ? *centre : SDL_FPoint{dst.w / 2.0f, dst.h / 2.0f};
+  const double radians = angle / degrees_per_radian;
+  const auto cos_a = static_cast<float>(std::cos(radians));
+  const auto sin_a = static_cast<float>(std::sin(radians));
+  const SDL_Color colour = vertex_colour();
+  auto corner = [&](float x, float y, float u, float v) {
+    const float rx = x - pivot.x, ry = y - pivot.y;
+    return SDL_Vertex{{dst.x + pivot.x + rx * cos_a - ry * sin_a,
+                       dst.y + pivot.y + rx * sin_a + ry * cos_a},
+                      colour,
+                      {u, v}};
+  };
+  queue_quad(texture, {corner(0, 0, u0, v0), corner(dst.w, 0, u1, v0),
+                       corner(dst.w, dst.h, u1, v1), corner(0, dst.h, u0, v1)});
+}
+
 // One textured copy: the image's source rectangle into dst, turned by angle
 // degrees about centre (dst's middle when null), flipped as asked.
 int copy_image(kit_handle image, SDL_Rect source, SDL_FRect dst, bool transparent,
@@ -79,9 +145,14 @@ int copy_image(kit_handle image, SDL_Rect source, SDL_FRect dst, bool transparen
                const SDL_FPoint* centre = nullptr) {
   const image_entry* entry = platform_internal::find_image(image);
   if (!entry) return -1;
-  if (!platform_internal::begin_draw()) return 0;
+  if (!begin_textured_draw()) return 0;
   if (dst.w <= 0.0f || dst.h <= 0.0f || source.w <= 0 || source.h <= 0) return 0;
-  SDL_Texture* texture = texture_for(*entry->pic, transparent);
+  picture& pic = *entry->pic;
+  SDL_Texture* texture = texture_for(pic, transparent);
+  if (batch().enabled) {
+    queue_copy(texture, pic, source, dst, flip, angle, centre);
+    return 0;
+  }
   if (flip == SDL_FLIP_NONE && angle == 0.0) {
     SDL_RenderCopyF(kit().renderer, texture, &source, &dst);
   } else {
@@ -129,7 +200,28 @@ void prepare_texture(SDL_Texture* texture, bool transparent) {
 
 bool raster_enabled() { return kit().started && !kit().no_raster; }
 
+void flush_batch() {
+  sprite_batch& b = batch();
+  if (b.vertices.empty()) return;
+  SDL_SetTextureBlendMode(b.texture, b.blend);
+  SDL_SetTextureColorMod(b.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(b.texture, 255);
+  SDL_RenderGeometry(kit().renderer, b.texture, b.vertices.data(),
+                     static_cast<int>(b.vertices.size()), b.indices.data(),
+                     static_cast<int>(b.indices.size()));
+  b.vertices.clear();
+  b.indices.clear();
+  b.texture = nullptr;
+}
+
+void discard_batch() {
+  batch().vertices.clear();
+  batch().indices.clear();
+  batch().texture = nullptr;
+}
+
 bool begin_draw() {
+  flush_batch();
   count_draw_call();
   if (!raster_enabled()) return false;
   if (target().pic) ++target().pic->generation;
@@ -138,6 +230,10 @@ bool begin_draw() {
 
 void drawing_start() {
   target() = {};
+  discard_batch();
+  SDL_RendererInfo info{};
+  batch().enabled = raster_enabled() && SDL_GetRendererInfo(kit().renderer, &info) == 0 &&
+                    (info.flags & SDL_RENDERER_SOFTWARE) == 0;
   auto& state = kit();
   state.target = state.back_buffer;
   state.blend_mode = blend_opaque;
@@ -148,6 +244,7 @@ void drawing_start() {
 
 void restore_draw_target() {
   if (!raster_enabled()) return;
+  flush_batch();
   SDL_SetRenderTarget(kit().renderer, kit().target);
   SDL_RenderSetViewport(kit().renderer, &target().rect);
 }
@@ -158,6 +255,7 @@ SDL_Rect current_target_rect() { return target().rect; }
 
 std::vector<uint32_t> read_texture_pixels(SDL_Texture* texture, int width, int height) {
   if (!raster_enabled() || !texture) return {};
+  flush_batch();
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
   SDL_SetRenderTarget(kit().renderer, texture);
   SDL_RenderSetViewport(kit().renderer, nullptr);
@@ -196,8 +294,8 @@ void present_back_buffer() {
 }  // namespace platform_internal
 
 int set_draw_target(int target_id) {
+  platform_internal::flush_batch();
   target_state next;
-  next.id = target_id;
   SDL_Texture* texture = nullptr;
   if (target_id == draw_target_back) {
     texture = kit().back_buffer;
@@ -219,6 +317,7 @@ int set_draw_target(int target_id) {
 int clear_draw_target() {
   if (!kit().started) return -1;
   if (!platform_internal::raster_enabled()) return 0;
+  platform_internal::flush_batch();
   SDL_Renderer* renderer = kit().renderer;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   if (target().pic) {
@@ -239,6 +338,7 @@ int flip_screen() {
   if (!kit().started) return -1;
   pace_frame();
   if (raster_enabled()) {
+    flush_batch();
     // The front buffer keeps the frame for screen captures.
     SDL_Renderer* renderer = kit().renderer;
     SDL_SetRenderTarget(renderer, kit().front_buffer);
@@ -325,7 +425,7 @@ int draw_image_quad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
                     kit_handle image, int transparent) {
   const image_entry* entry = platform_internal::find_image(image);
   if (!entry) return -1;
-  if (!platform_internal::begin_draw()) return 0;
+  if (!begin_textured_draw()) return 0;
   picture& pic = *entry->pic;
   SDL_Texture* texture = texture_for(pic, transparent != 0);
   // Vertex colours carry brightness and opacity; the texture's own stay neutral.
@@ -343,6 +443,10 @@ int draw_image_quad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
       {at(x3, y3), colour, {u1, v1}},
       {at(x4, y4), colour, {u0, v1}},
   }};
+  if (batch().enabled) {
+    queue_quad(texture, corners);
+    return 0;
+  }
   constexpr std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(kit().renderer, texture, corners.data(), 4, triangles.data(), 6);
   return 0;

@@ -11,7 +11,8 @@ namespace headless {
 struct options {
   bool no_raster = false;          // draw calls are checked, no pixels written
   uint32_t seed = 1;               // random seed instead of the clock
-  std::string input_script;        // text of an input script (see below)
+  // The text of an input script (see below); a malformed one holds no keys.
+  std::string input_script;
   std::vector<int> shot_flips;     // flips at which the back buffer is saved
   std::string out_dir = ".";       // where frames and sound.log go
   int max_flips = -1;              // after this many flips the window "closes"

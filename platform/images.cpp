@@ -220,6 +220,7 @@ SDL_Texture* opaque_texture(picture& pic) {
   if (!pic.has_alpha || !pic.texture) return pic.texture;
   if (pic.opaque_twin && pic.twin_generation == pic.generation) return pic.opaque_twin;
   SDL_Renderer* renderer = kit().renderer;
+  flush_batch();
   if (!pic.opaque_twin) {
     pic.opaque_twin = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_TARGET, pic.width, pic.height);
@@ -292,6 +293,7 @@ kit_handle make_empty_image(int width, int height, int) {
   pic->height = height;
   pic->render_target = true;
   if (!kit().no_raster) {
+    platform_internal::flush_batch();
     SDL_Renderer* renderer = kit().renderer;
     pic->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                      width, height);
@@ -312,6 +314,7 @@ int delete_image(kit_handle image) {
   if (platform_internal::current_target_picture() == entry->pic.get()) {
     set_draw_target(draw_target_back);
   }
+  platform_internal::flush_batch();  // it may still draw from this texture
   entry->pic.reset();
   return 0;
 }
@@ -342,6 +345,7 @@ int capture_screen_to_image(int x1, int y1, int x2, int y2, kit_handle image, in
   const SDL_Rect to{entry->rect.x + clipped.x - source.x, entry->rect.y + clipped.y - source.y,
                     clipped.w, clipped.h};
   SDL_Renderer* renderer = kit().renderer;
+  platform_internal::flush_batch();
   SDL_SetRenderTarget(renderer, pic.texture);
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);

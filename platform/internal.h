@@ -121,7 +121,11 @@ SDL_Texture* opaque_texture(picture& pic);
 
 void drawing_start();  // the draw target is the back buffer again
 // Draw state for one draw: counts it and reports whether pixels are written.
+// It first sends any gathered sprites, so a caller may use the renderer.
 bool begin_draw();
+// Sends the gathered sprites; before anything else touches the renderer.
+void flush_batch();
+void discard_batch();  // the textures are going
 void restore_draw_target();  // after the renderer's target was changed
 SDL_Texture* current_target_texture();
 picture* current_target_picture();  // nullptr for the screen buffers

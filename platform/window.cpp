@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "archive/archive.h"
+#include "archive/layer.h"
 #include "platform/headless.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
@@ -97,7 +99,6 @@ void handle_event(const SDL_Event& event) {
 void set_video_hints(const headless::options* headless_opts) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
   if (!headless_opts) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
@@ -186,8 +187,14 @@ void pump_events() {
 
 }  // namespace platform_internal
 
+namespace {
+void discard_log_text(std::u16string_view) {}
+}  // namespace
+
 int set_log_enabled(int enabled) {
-  window().log_enabled = enabled != 0;  // the kit writes no log either way
+  window().log_enabled = enabled != 0;
+  // The archive layer's messages are the only log the kit has.
+  set_archive_log_sink(enabled ? nullptr : discard_log_text);
   return 0;
 }
 
@@ -249,6 +256,7 @@ int kit_start() {
   platform_internal::input_start();
   platform_internal::text_start();
   platform_internal::sound_start();
+  archive_kit_start();
   return 0;
 }
 
@@ -257,8 +265,10 @@ int kit_shutdown() {
   if (!state.started) return 0;
   if (state.headless) platform_internal::headless_shutdown();
   platform_internal::sound_shutdown();
+  archive_kit_shutdown();
   platform_internal::text_shutdown();
   platform_internal::input_shutdown();
+  platform_internal::discard_batch();
   platform_internal::release_images();
   destroy_video();
   SDL_QuitSubSystem(window().sdl_systems);

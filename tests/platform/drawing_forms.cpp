@@ -1,4 +1,6 @@
-// Where each draw form puts its pixels, on the 8x4 block picture.
+// Where each draw form puts its pixels, on the 8x4 block picture, in the
+// software renderer and, where one starts, the accelerated renderer (whose
+// draws are gathered into batches).
 #include <cmath>
 
 #include "platform/headless_kit.h"
@@ -10,10 +12,12 @@ using test_kit::rgb;
 
 constexpr double half_turn = 3.14159265358979323846;
 
-class PlatformDraw : public test_kit::HeadlessKit {
+class PlatformDraw : public test_kit::HeadlessKit, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
-    HeadlessKit::SetUp();
+    headless::options opts;
+    opts.accelerated = GetParam();
+    if (!try_start(opts)) GTEST_SKIP() << "no accelerated renderer here";
     blocks = load_blocks();
     ASSERT_GT(blocks, 0);
     clear_draw_target();
@@ -34,7 +38,7 @@ class PlatformDraw : public test_kit::HeadlessKit {
   kit_handle blocks = -1;
 };
 
-TEST_F(PlatformDraw, PlainAndMirroredByTheTopLeftCorner) {
+TEST_P(PlatformDraw, PlainAndMirroredByTheTopLeftCorner) {
   draw_image(10, 10, blocks, 1);
   draw_image_mirrored(30, 10, blocks, 1);
   expect_probes({{10, 10, 0, 0}, {17, 10, 3, 0}, {10, 13, 0, 1}, {17, 13, 3, 1},
@@ -42,7 +46,7 @@ TEST_F(PlatformDraw, PlainAndMirroredByTheTopLeftCorner) {
                  {30, 10, 3, 0}, {37, 10, 0, 0}, {32, 12, 2, 1}});
 }
 
-TEST_F(PlatformDraw, StretchedAndReversedRectanglesMirror) {
+TEST_P(PlatformDraw, StretchedAndReversedRectanglesMirror) {
   draw_image_stretched(10, 10, 26, 18, blocks, 1);   // twice the size
   draw_image_stretched(56, 30, 40, 38, blocks, 1);   // x reversed: mirrored
   draw_image_stretched(10, 58, 26, 50, blocks, 1);   // y reversed: upside down
@@ -51,7 +55,7 @@ TEST_F(PlatformDraw, StretchedAndReversedRectanglesMirror) {
                  {10, 50, 0, 1}, {10, 57, 0, 0}});
 }
 
-TEST_F(PlatformDraw, PartWithAndWithoutMirror) {
+TEST_P(PlatformDraw, PartWithAndWithoutMirror) {
   // Source (2, 0) 4x4: blocks 1 and 2 of both rows.
   draw_image_part(10, 10, 2, 0, 4, 4, blocks, 1, 0);
   draw_image_part(30, 10, 2, 0, 4, 4, blocks, 1, 1);
@@ -62,7 +66,7 @@ TEST_F(PlatformDraw, PartWithAndWithoutMirror) {
                  {50, 10, 3, 0}, {51, 11, 3, 0}, {52, 10, -1, 0}, {50, 12, -1, 0}});
 }
 
-TEST_F(PlatformDraw, QuadByCornersClockwiseFromTheTopLeft) {
+TEST_P(PlatformDraw, QuadByCornersClockwiseFromTheTopLeft) {
   draw_image_quad(10, 10, 26, 10, 26, 18, 10, 18, blocks, 1);
   // Left and right corners exchanged: the mirror image.
   draw_image_quad(56, 30, 40, 30, 40, 38, 56, 38, blocks, 1);
@@ -70,7 +74,7 @@ TEST_F(PlatformDraw, QuadByCornersClockwiseFromTheTopLeft) {
                  {41, 31, 3, 0}, {54, 31, 0, 0}});
 }
 
-TEST_F(PlatformDraw, RotatedAboutTheCentreTurnsClockwise) {
+TEST_P(PlatformDraw, RotatedAboutTheCentreTurnsClockwise) {
   // Scale 2 makes a 16x8 picture centred on (100, 100); a quarter turn
   // clockwise stands it 8 wide and 16 high, its top row on the right.
   draw_image_rotated(100, 100, 2.0, half_turn / 2, blocks, 1);
@@ -80,7 +84,7 @@ TEST_F(PlatformDraw, RotatedAboutTheCentreTurnsClockwise) {
                  {193, 97, 3, 0}, {206, 97, 0, 0}});
 }
 
-TEST_F(PlatformDraw, RotatedAboutAPivotLandsThePivotOnThePoint) {
+TEST_P(PlatformDraw, RotatedAboutAPivotLandsThePivotOnThePoint) {
   // Pivot (0, 0) at (100, 100), scale 2: the picture hangs right and down
   // from the point; a quarter turn swings it down and to the left.
   draw_image_rotated_about(100, 100, 0, 0, 2.0, 0.0, blocks, 1);
@@ -94,7 +98,7 @@ TEST_F(PlatformDraw, RotatedAboutAPivotLandsThePivotOnThePoint) {
                  {192, 200, 3, 0}, {199, 200, 0, 0}});
 }
 
-TEST_F(PlatformDraw, BoxesLeaveTheRightAndBottomEdgesOut) {
+TEST_P(PlatformDraw, BoxesLeaveTheRightAndBottomEdgesOut) {
   const uint32_t white = make_colour(255, 255, 255);
   draw_box(10, 10, 14, 13, white, 1);
   draw_box(20, 20, 25, 24, white, 0);
@@ -111,7 +115,7 @@ TEST_F(PlatformDraw, BoxesLeaveTheRightAndBottomEdgesOut) {
   }
 }
 
-TEST_F(PlatformDraw, LinesAndCircles) {
+TEST_P(PlatformDraw, LinesAndCircles) {
   const uint32_t green = make_colour(0, 255, 0);
   draw_line(10, 40, 20, 40, green);
   draw_line(10, 60, 30, 60, green, 4);
@@ -132,7 +136,7 @@ TEST_F(PlatformDraw, LinesAndCircles) {
   }
 }
 
-TEST_F(PlatformDraw, OpacityAndBrightnessHoldForLaterDraws) {
+TEST_P(PlatformDraw, OpacityAndBrightnessHoldForLaterDraws) {
   const kit_handle white = load_flat("white.png", 0xFFFFFFFFu, 4, 4);
   set_blend_mode(blend_alpha, 128);
   draw_image(10, 10, white, 1);
@@ -153,7 +157,7 @@ TEST_F(PlatformDraw, OpacityAndBrightnessHoldForLaterDraws) {
   EXPECT_EQ(rgb(pixels, 51, 11), 0xFFFFFFu);
 }
 
-TEST_F(PlatformDraw, TransparentZeroIgnoresThePicturesAlphaButKeepsOpacity) {
+TEST_P(PlatformDraw, TransparentZeroIgnoresThePicturesAlphaButKeepsOpacity) {
   // Left half clear red (alpha 0), right half solid blue.
   std::vector<uint32_t> pixels(4 * 2);
   for (int y = 0; y < 2; ++y) {
@@ -173,5 +177,29 @@ TEST_F(PlatformDraw, TransparentZeroIgnoresThePicturesAlphaButKeepsOpacity) {
   EXPECT_NEAR(test_kit::red(rgb(shown, 30, 10)), 128, 1);
   EXPECT_NEAR(test_kit::blue(rgb(shown, 32, 10)), 128, 1);
 }
+
+TEST_P(PlatformDraw, LaterDrawsCoverEarlierOnesWhateverTheirKind) {
+  const kit_handle white = load_flat("white.png", 0xFFFFFFFFu, 4, 4);
+  const kit_handle canvas = make_empty_image(8, 4);
+  draw_image(10, 10, blocks, 1);
+  draw_box(12, 10, 14, 14, make_colour(255, 0, 0), 1);  // over block 1
+  draw_image(12, 12, white, 1);                          // over the box's foot
+  set_draw_target(canvas);
+  draw_image(0, 0, blocks, 1);
+  set_draw_target(draw_target_back);
+  draw_image_mirrored(40, 10, canvas, 1);
+  const auto pixels = frame();
+  EXPECT_EQ(rgb(pixels, 10, 10), block_colour(0, 0));
+  EXPECT_EQ(rgb(pixels, 12, 10), 0xFF0000u);
+  EXPECT_EQ(rgb(pixels, 13, 13), 0xFFFFFFu);
+  EXPECT_EQ(rgb(pixels, 15, 13), 0xFFFFFFu);
+  EXPECT_EQ(rgb(pixels, 40, 10), block_colour(3, 0));
+  EXPECT_EQ(rgb(pixels, 47, 13), block_colour(0, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, PlatformDraw, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Accelerated" : "Software";
+                         });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless.h"
@@ -42,7 +43,10 @@ class HeadlessKit : public ::testing::Test {
     if (!folder_.empty()) std::system(("rm -rf '" + folder_ + "'").c_str());
   }
 
-  void start(headless::options opts) {
+  void start(headless::options opts) { ASSERT_TRUE(try_start(std::move(opts))); }
+
+  // false when the kit cannot start so (no accelerated renderer here).
+  bool try_start(headless::options opts) {
     kit_shutdown();
     if (folder_.empty()) {
       char name[] = "/tmp/qm-platform-XXXXXX";
@@ -50,7 +54,7 @@ class HeadlessKit : public ::testing::Test {
     }
     opts.out_dir = folder_;
     headless::enable(opts);
-    ASSERT_EQ(kit_start(), 0);
+    return kit_start() == 0;
   }
 
   std::string path(const std::string& name) const { return folder_ + "/" + name; }

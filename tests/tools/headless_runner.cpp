@@ -112,7 +112,7 @@ TEST_F(ToolsHeadlessRunner, InputScriptEndsTheRunWithEscOrClose) {
   ASSERT_EQ(run({"--workdir", folder, "--input", folder + "/esc.txt", "--no-raster"}), 0);
   EXPECT_EQ(read_text(folder + "/summary.json"),
             "{\"flips\": 3, \"exit\": \"esc\", \"frames\": 3}\n");
-  ASSERT_EQ(run({"--workdir", folder, "--input", "close.txt", "--flips", "100"}), 0);
+  ASSERT_EQ(run({"--workdir", folder, "--input", folder + "/close.txt", "--flips", "100"}), 0);
   EXPECT_NE(read_text(folder + "/summary.json").find("\"flips\": 7, \"exit\": \"closed\""),
             std::string::npos);
 }
