@@ -25,14 +25,6 @@ void set_box(shot& s, double size, int32_t element) {
   s.element = element;
 }
 
-// Advances the age and gives true once the shot has lived its n updates.
-bool age_and_expire(shot& s, int32_t life) {
-  ++s.age;
-  if (s.age < life) return false;
-  s.reset();
-  return true;
-}
-
 }  // namespace
 
 // 77: a gust of wind, drawn as a slanted sheet of air.
@@ -99,8 +91,7 @@ void windup_draw(const shot& s) {
 
 // 96: the rings that spread from the fallen player.
 void death_ring_update(shot& s) {
-  s.x += 3 * std::cos(s.angle);
-  s.y += 3 * std::sin(s.angle);
+  move_along(s, 3);
   age_and_expire(s, 30);
 }
 

@@ -1,5 +1,6 @@
 #include "actors/shot_kinds.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace shot_kinds {
@@ -36,5 +37,19 @@ routines routines_of(int32_t kind) {
   if (kind < 0 || kind > shot::highest_kind) return {};
   return table[static_cast<std::size_t>(kind)];
 }
+
+bool age_and_expire(shot& s, int32_t life) {
+  ++s.age;
+  if (s.age < life) return false;
+  s.reset();
+  return true;
+}
+
+void move_along(shot& s, double v) {
+  s.x += v * std::cos(s.angle);
+  s.y += v * std::sin(s.angle);
+}
+
+double facing_step(const shot& s, double v) { return 2 * s.angle * v - v; }
 
 }  // namespace shot_kinds

@@ -35,6 +35,16 @@ constexpr bool in_use(int32_t kind) {
 // The routines of a kind; empty ones outside 1..120.
 routines routines_of(int32_t kind);
 
+// Rules the kinds share.
+// A life of n updates: advances the age and resets the record in the update
+// in which the age reaches n; true once the shot has ended.
+bool age_and_expire(shot& s, int32_t life);
+// Moves v along the shot's angle in radians, in reals, without a tile test.
+void move_along(shot& s, double v);
+// The horizontal step of an owner-bound kind's facing speed v: the angle
+// holds the facing, so +v facing right (1) and -v facing left (0).
+double facing_step(const shot& s, double v);
+
 // Visual effects and target signs: never active.
 void wind_update(shot& s);            // 77
 void wind_draw(const shot& s);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "actors/deer.h"
+#include "archive/archive.h"
+#include "archive/archive_key.h"
 #include "core/draw.h"
 #include "core/fieldmap.h"
 #include "core/frame_pacer.h"
@@ -22,12 +24,6 @@
 #include "core/statusbar.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-
-#if __has_include("archive/archive.h")
-#include "archive/archive.h"
-#include "archive/archive_key.h"
-#define QM_HAVE_ARCHIVES 1
-#endif
 
 // Built before the entry function in this order (one file keeps the order).
 input game_input;
@@ -253,11 +249,9 @@ void draw_game_pass(game_run& run) {
 }
 
 void set_up_archives() {
-#ifdef QM_HAVE_ARCHIVES
   set_use_archives(1);
   set_archive_extension("hal");
   set_archive_key(archive_key_string);
-#endif
 }
 
 void play(game_run& run) {

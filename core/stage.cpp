@@ -174,12 +174,12 @@ void STAGE::step_enemies(deer& player) {
   }
 }
 
-// The lowest rideable slot that takes a rider carries it.
+// The lowest rideable slot that takes a rider carries it. Only the rider
+// must be alive: a platform that died this frame still hands over its
+// last displacement.
 void STAGE::carry_riders(deer& player) {
   const int32_t slots = static_cast<int32_t>(enemy_slots.size());
-  const auto is_platform = [](const ENEMY* e) {
-    return e != nullptr && e->alive == 1 && e->rideable != 0;
-  };
+  const auto is_platform = [](const ENEMY* e) { return e != nullptr && e->rideable != 0; };
   for (int32_t j = 0; j < slots; ++j) {
     if (is_platform(slot(j)) && slot(j)->carry_rider(player)) break;
   }

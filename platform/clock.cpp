@@ -103,9 +103,10 @@ int wait_ms(int ms) {
 }
 
 int random_up_to(int max) {
-  if (max <= 0) return 0;
-  // Multiply-shift keeps the draw to one output per call and is even enough
-  // for ranges this small.
+  // Every call takes one output, whatever the range, so the sequence the
+  // game sees depends only on how many numbers it asked for. Multiply-shift
+  // is even enough for ranges this small.
   const uint64_t draw = clocks().random();
+  if (max <= 0) return 0;
   return static_cast<int>((draw * (static_cast<uint64_t>(max) + 1)) >> 32);
 }

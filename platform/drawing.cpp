@@ -220,6 +220,12 @@ void discard_batch() {
   batch().texture = nullptr;
 }
 
+// The renderer frees every texture it made, so no picture may outlive it here.
+void drawing_shutdown() {
+  discard_batch();
+  target() = {};
+}
+
 bool begin_draw() {
   flush_batch();
   count_draw_call();
@@ -267,18 +273,21 @@ std::vector<uint32_t> read_texture_pixels(SDL_Texture* texture, int width, int h
   return pixels;
 }
 
-// Scaled to the window with the aspect kept: whole multiples when the
-// window is at least 640x480, black bars around.
-void present_back_buffer() {
-  SDL_Renderer* renderer = kit().renderer;
-  int out_w = screen_width, out_h = screen_height;
-  SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
+SDL_Rect letterbox(int out_w, int out_h) {
   double scale = std::min(static_cast<double>(out_w) / screen_width,
                           static_cast<double>(out_h) / screen_height);
   if (scale >= 1.0) scale = std::floor(scale);
   const int w = static_cast<int>(screen_width * scale);
   const int h = static_cast<int>(screen_height * scale);
-  const SDL_Rect dst{(out_w - w) / 2, (out_h - h) / 2, w, h};
+  return SDL_Rect{(out_w - w) / 2, (out_h - h) / 2, w, h};
+}
+
+// Scaled to the window with the aspect kept, black bars around.
+void present_back_buffer() {
+  SDL_Renderer* renderer = kit().renderer;
+  int out_w = screen_width, out_h = screen_height;
+  SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
+  const SDL_Rect dst = letterbox(out_w, out_h);
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

@@ -81,6 +81,8 @@ int sound_channel_level(int32_t sound, int buffer);
 bool music_stream_playing();
 
 // ---- window, clock and input ----
+// False once set_log_enabled(0) switched the kit's messages off.
+bool kit_log_enabled();
 void pump_events();  // handles every queued event without blocking
 void input_handle_event(const SDL_Event& event);  // pads plugged in or out
 void input_start();
@@ -126,11 +128,17 @@ bool begin_draw();
 // Sends the gathered sprites; before anything else touches the renderer.
 void flush_batch();
 void discard_batch();  // the textures are going
+// kit_shutdown, before the renderer goes: drops the gathered sprites and the
+// hold on an image that is the draw target.
+void drawing_shutdown();
 void restore_draw_target();  // after the renderer's target was changed
 SDL_Texture* current_target_texture();
 picture* current_target_picture();  // nullptr for the screen buffers
 SDL_Rect current_target_rect();     // the target's part of its texture
 void present_back_buffer();  // scaled to the window, letterboxed
+// Where the 640x480 frame lands in an output of out_w x out_h pixels: the
+// aspect kept, a whole multiple when at least 1x fits, centred.
+SDL_Rect letterbox(int out_w, int out_h);
 
 // 0xAARRGGBB pixels of a target texture (w x h).
 std::vector<uint32_t> read_texture_pixels(SDL_Texture* texture, int width, int height);

@@ -20,7 +20,7 @@ inline constexpr int blend_alpha = 1;
 // Input type of joypad_state: pad 1 merged with the keyboard.
 inline constexpr int pad1_and_keyboard = 4097;
 
-// Key codes for key_down (scan codes of the original keyboard map).
+// Key codes for key_down: PC keyboard scan codes (set 1, extended keys + 128).
 namespace key {
 inline constexpr int escape = 1;
 inline constexpr int z = 44;

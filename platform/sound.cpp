@@ -175,13 +175,13 @@ bool open_audio() {
   sound_state& state = sound_kit();
   select_audio_driver();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "sound: %s; running silent\n", SDL_GetError());
+    if (kit_log_enabled()) std::fprintf(stderr, "sound: %s; running silent\n", SDL_GetError());
     return false;
   }
   state.audio_subsystem = true;
   Mix_Init(MIX_INIT_MP3);
   if (Mix_OpenAudio(mixer_rate, MIX_DEFAULT_FORMAT, mixer_channels, mixer_chunk_frames) != 0) {
-    std::fprintf(stderr, "sound: %s; running silent\n", Mix_GetError());
+    if (kit_log_enabled()) std::fprintf(stderr, "sound: %s; running silent\n", Mix_GetError());
     return false;
   }
   Mix_AllocateChannels(0);

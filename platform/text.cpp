@@ -298,14 +298,16 @@ bool text_start() {
   text_state& state = text_kit();
   if (state.started) return true;
   if (TTF_Init() != 0) {
-    std::fprintf(stderr, "text: %s\n", TTF_GetError());
+    if (kit_log_enabled()) std::fprintf(stderr, "text: %s\n", TTF_GetError());
     return false;
   }
   state.to_utf8 = iconv_open("UTF-8", "CP932");
   state.started = true;
   state.default_font = open_face(state.default_font_size, -1, false);
   if (!state.default_font) {
-    std::fprintf(stderr, "text: cannot open %s: %s\n", face_path, TTF_GetError());
+    if (kit_log_enabled()) {
+      std::fprintf(stderr, "text: cannot open %s: %s\n", face_path, TTF_GetError());
+    }
     return false;
   }
   return state.to_utf8 != reinterpret_cast<iconv_t>(-1);

@@ -179,6 +179,8 @@ kit_state& kit() {
   return state;
 }
 
+bool kit_log_enabled() { return window().log_enabled; }
+
 void pump_events() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle_event(event);
@@ -193,7 +195,8 @@ void discard_log_text(std::u16string_view) {}
 
 int set_log_enabled(int enabled) {
   window().log_enabled = enabled != 0;
-  // The archive layer's messages are the only log the kit has.
+  // Off, the kit says nothing: no archive messages, no word of a missing
+  // face or sound device.
   set_archive_log_sink(enabled ? nullptr : discard_log_text);
   return 0;
 }
@@ -268,7 +271,7 @@ int kit_shutdown() {
   archive_kit_shutdown();
   platform_internal::text_shutdown();
   platform_internal::input_shutdown();
-  platform_internal::discard_batch();
+  platform_internal::drawing_shutdown();
   platform_internal::release_images();
   destroy_video();
   SDL_QuitSubSystem(window().sdl_systems);

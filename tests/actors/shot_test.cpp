@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "actors/angles.h"
 #include "actors/shot.h"
 #include "actors/shot_kinds.h"
 #include "core/globals.h"
@@ -213,6 +214,32 @@ TEST(ActorsShotKinds, EffectSetupFrames) {
     EXPECT_EQ(s.element, c.element) << "kind " << c.kind;
     EXPECT_EQ(s.blink, c.blink) << "kind " << c.kind;
     EXPECT_EQ(s.age, 1) << "kind " << c.kind;
+  }
+}
+
+TEST(ActorsShotKinds, FacingSpeedAndMotionAlongTheAngle) {
+  // An owner-bound kind's angle is its owner's facing: 0 moves left.
+  const struct {
+    double angle, v, step;
+  } facings[] = {{0.0, 4, -4}, {1.0, 4, 4}, {0.0, 8, -8}, {1.0, 8, 8}};
+  for (const auto& c : facings) {
+    shot s;
+    s.angle = c.angle;
+    EXPECT_EQ(shot_kinds::facing_step(s, c.v), c.step) << "angle " << c.angle;
+  }
+
+  // A free-flying kind's angle turns clockwise on screen: pi/2 is down.
+  const struct {
+    double angle, dx, dy;
+  } flights[] = {{0.0, 3, 0}, {angles::half_pi, 0, 3}, {angles::pi, -3, 0}};
+  for (const auto& c : flights) {
+    shot s;
+    s.angle = c.angle;
+    s.x = 100;
+    s.y = 100;
+    shot_kinds::move_along(s, 3);
+    EXPECT_NEAR(s.x, 100 + c.dx, 1e-9) << "angle " << c.angle;
+    EXPECT_NEAR(s.y, 100 + c.dy, 1e-9) << "angle " << c.angle;
   }
 }
 

@@ -1,5 +1,6 @@
 // The sound catalogue: loading with three buffers, the two volume classes and
 // play_bgm, seen through the headless sound log.
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,6 +97,21 @@ TEST_F(CatalogueSounds, PlayBgmLogsEveryNumberAndPlaysOnlyRealFiles) {
     EXPECT_TRUE(logged(headless::sound_log(), 0, "music " + std::to_string(c.number)));
     EXPECT_EQ(logged(headless::sound_log(), 0, "music stop"), was_playing);
     EXPECT_EQ(platform_internal::music_stream_playing(), c.plays);
+  }
+}
+
+TEST_F(CatalogueSounds, PlayBgmSetsTheMusicVolumeEvenForSilence) {
+  struct volume_case {
+    int number;
+    int volume;
+  };
+  for (const volume_case c : {volume_case{3, 60}, volume_case{16, 120}}) {
+    SCOPED_TRACE(c.number);
+    bgm_volume = c.volume;
+    play_bgm(c.number);
+    EXPECT_EQ(Mix_VolumeMusic(-1), platform_internal::mixer_level(c.volume));
+    bgm_volume = 200;  // the music already playing keeps its volume
+    EXPECT_EQ(Mix_VolumeMusic(-1), platform_internal::mixer_level(c.volume));
   }
 }
 

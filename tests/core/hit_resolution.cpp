@@ -381,12 +381,13 @@ TEST_F(HitResolution, ManaWeaponHitsShortenSlowCooldowns) {
     std::array<int, 3> weapons;
     std::array<int, 3> after;
   };
-  const std::array<row, 5> rows{{
+  const std::array<row, 6> rows{{
       {2, 0, {3, 17, -1}, {85, 85, 100}},   // two cooling: 15 each
       {2, 0, {3, 5, -1}, {70, 100, 100}},   // one: 30
       {2, 1, {3, 18, 19}, {90, 90, 90}},    // three with triple weapon: 10
       {2, 0, {3, 18, 19}, {85, 85, 100}},   // the third slot needs the skill
       {1, 0, {3, 17, -1}, {100, 100, 100}},  // a sword hit cuts nothing
+      {106, 0, {3, 17, -1}, {100, 100, 100}},  // nor the light-sword special
   }};
   for (const row& r : rows) {
     deer p;
@@ -400,6 +401,22 @@ TEST_F(HitResolution, ManaWeaponHitsShortenSlowCooldowns) {
     EXPECT_EQ(p.cooldown[0], r.after[0]);
     EXPECT_EQ(p.cooldown[1], r.after[1]);
     EXPECT_EQ(p.cooldown[2], r.after[2]);
+  }
+}
+
+TEST_F(HitResolution, GleamHitHealsATenthOfTheDamage) {
+  struct row {
+    int kind, power, hp_after;
+  };
+  for (const row& r : std::array<row, 3>{{{22, 25, 52}, {22, 9, 50}, {2, 25, 50}}}) {
+    deer p;
+    p.hp = 50;
+    test_enemy& e = enemy(0);
+    e.blink = 0;
+    e.hp = 100;
+    p.shots[0] = on(e, r.kind, r.power);
+    stage.resolve_player_shots(p, e, stage.effects);
+    EXPECT_EQ(p.hp, r.hp_after) << r.kind << "/" << r.power;
   }
 }
 

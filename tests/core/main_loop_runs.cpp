@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -89,16 +90,45 @@ TEST_F(MainLoopRuns, ClosingThePauseMenuPutsTheCounterBack) {
   EXPECT_EQ(frame_counter, 59);
 }
 
-// The centre pixel of a saved frame, 0xRRGGBB.
-uint32_t saved_centre(const std::string& path) {
+// A pixel of a saved frame, 0xRRGGBB.
+uint32_t saved_pixel(const std::string& path, int x, int y) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return 0xDEAD;
   image.format = PNG_FORMAT_RGB;
   std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
   if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) return 0xDEAD;
-  const size_t at = (240 * static_cast<size_t>(image.width) + 320) * 3;
+  const size_t at = (static_cast<size_t>(y) * image.width + static_cast<size_t>(x)) * 3;
   return static_cast<uint32_t>(pixels[at] << 16 | pixels[at + 1] << 8 | pixels[at + 2]);
+}
+
+uint32_t saved_centre(const std::string& path) { return saved_pixel(path, 320, 240); }
+
+TEST_F(MainLoopRuns, TitleLayersScrollAtHalfSpeedAndTheTopLayerBlinks) {
+  // Title pass p (counter p) is flip p - 1. The placeholder top layer is a
+  // band over (160, 360)-(480, 420); the scrolling layer is outlined at its
+  // edges, so at counter 200 its two copies meet at x 99 | 100.
+  run_request request;
+  request.max_flips = 200;
+  request.no_raster = false;
+  request.shots = {8, 9, 199};
+  const auto run = play(request);
+  ASSERT_EQ(run.flips, 200);
+  const auto at = [&](int flip, int x, int y) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/flip-%06d.png", flip);
+    return saved_pixel(dir.path() + name, x, y);
+  };
+  // Counter 9 shows the top layer, counter 10 hides it.
+  EXPECT_NE(at(8, 320, 390), at(8, 320, 240));
+  EXPECT_EQ(at(9, 320, 390), at(9, 320, 240));
+  // Counter 200: the seam lies at 200 / 2 = 100.
+  const uint32_t fill = at(199, 320, 240);
+  EXPECT_NE(at(199, 99, 240), fill);
+  EXPECT_NE(at(199, 100, 240), fill);
+  EXPECT_EQ(at(199, 98, 240), fill);
+  EXPECT_EQ(at(199, 101, 240), fill);
+  EXPECT_EQ(at(199, 200, 240), fill);
 }
 
 TEST_F(MainLoopRuns, TransitionClosesToBlackOnItsThirtiethPass) {

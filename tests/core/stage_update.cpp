@@ -325,6 +325,59 @@ TEST_F(StageUpdate, OnlyTheLowestPlatformCarriesThePlayer) {
   EXPECT_EQ(player.x, 112);
 }
 
+TEST_F(StageUpdate, EnemyRidersAndAPlatformThatHasDied) {
+  // A walker on the floor and two boards whose tops lie on the floor line:
+  // the lowest board carries it. A board no longer alive still hands over
+  // its last displacement, since only the rider must be alive.
+  struct row {
+    const char* name;
+    int first_alive, walker_x;
+  };
+  const std::array<row, 2> rows{{
+      {"both boards alive: the lower slot carries", 1, 102},
+      {"the lower board has died, its last move 3", 0, 103},
+  }};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    test_stage s;
+    current_stage = &s;
+    s.enemy_slots[1] = &s.platforms[0];
+    s.enemy_slots[2] = &s.platforms[1];
+    ASSERT_EQ(s.spawn_enemy(s.walkers, 100, test_stage::floor_y - 30, 0), 0);
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(s.spawn_enemy(s.platforms, 100, test_stage::floor_y, 1), i);
+    }
+    s.platforms[0].set_params(2, 0);
+    s.platforms[1].set_params(5, 0);
+    if (r.first_alive == 0) {
+      s.platforms[0].alive = 0;
+      s.platforms[0].x = 103;  // stood at 100 before its last move
+      s.platforms[0].carry_dx = 3;
+    }
+    s.update(player);
+    EXPECT_EQ(s.walkers[0].x, r.walker_x);
+    EXPECT_EQ(s.platforms[1].x, 105);
+  }
+}
+
+TEST_F(StageUpdate, StunnedEnemyShotsStandStill) {
+  // The tick counts the stun down first; the shots move once it is below 1.
+  struct row {
+    int stun, age_after;
+  };
+  for (const row& r : std::array<row, 3>{{{0, 1}, {1, 1}, {2, 0}}}) {
+    test_stage s;
+    current_stage = &s;
+    ASSERT_EQ(s.spawn_enemy(s.walkers, 300, test_stage::floor_y - 30, 0), 0);
+    test_enemy& e = s.walkers[0];
+    e.stun = r.stun;
+    e.shots[1] = test_shot(98, 500, 100, 10, 0);  // a sparkle that only ages
+    e.shots[1].active = 0;
+    s.update(player);
+    EXPECT_EQ(e.shots[1].age, r.age_after) << r.stun;
+  }
+}
+
 TEST_F(StageUpdate, NameKeepsFiftyNineBytes) {
   const std::string long_ascii(70, 'a');
   stage.set_name(long_ascii.c_str());

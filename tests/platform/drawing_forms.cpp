@@ -197,6 +197,27 @@ TEST_P(PlatformDraw, LaterDrawsCoverEarlierOnesWhateverTheirKind) {
   EXPECT_EQ(rgb(pixels, 47, 13), block_colour(0, 1));
 }
 
+TEST(PlatformPresent, FrameIsLetterboxedAtAWholeScaleWhereOneFits) {
+  struct output_case {
+    int out_w, out_h;
+    SDL_Rect frame;
+  };
+  const output_case cases[] = {
+      {640, 480, {0, 0, 640, 480}},
+      {1920, 1080, {320, 60, 1280, 960}},   // 2.25 fits: 2
+      {1280, 1024, {0, 32, 1280, 960}},
+      {2560, 1440, {320, 0, 1920, 1440}},
+      {1024, 600, {192, 60, 640, 480}},     // 1.25 fits: 1
+      {600, 480, {0, 15, 600, 450}},        // smaller than the frame: shrunk
+  };
+  for (const output_case& c : cases) {
+    const SDL_Rect got = platform_internal::letterbox(c.out_w, c.out_h);
+    EXPECT_EQ((std::array{got.x, got.y, got.w, got.h}),
+              (std::array{c.frame.x, c.frame.y, c.frame.w, c.frame.h}))
+        << c.out_w << "x" << c.out_h;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, PlatformDraw, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return info.param ? "Accelerated" : "Software";

@@ -67,6 +67,21 @@ TEST_F(PlatformClock, RandomUpToIsInclusiveAndRepeatsWithTheSeed) {
   EXPECT_NE(sequence(8), first);
 }
 
+TEST_F(PlatformClock, RandomUpToTakesOneTwisterOutputPerCall) {
+  // The 10000th output of a 32-bit Mersenne Twister seeded with 5489 is
+  // 4123659995; a maximum of 2^31 - 1 scales it to half. Calls with a
+  // maximum of 0 or below take their output too.
+  headless::options opts;
+  opts.seed = 5489;
+  start(opts);
+  for (int call = 1; call < 10000; ++call) {
+    const int max = call % 3 == 0 ? 0 : call % 3 == 1 ? -5 : 1000;
+    const int value = random_up_to(max);
+    ASSERT_TRUE(max > 0 || value == 0) << call;
+  }
+  EXPECT_EQ(random_up_to(2147483647), 2061829997);
+}
+
 TEST_F(PlatformInput, ScriptParserAcceptsSpansCommentsAndSeveralKeys) {
   const std::vector<std::string> good{
       "0 z",

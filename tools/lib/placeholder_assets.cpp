@@ -32,7 +32,8 @@ struct single_size {
   picture_size size;
 };
 
-// Sizes follow how the game draws each picture; see the generator's notes.
+// Sizes follow how the game draws each picture (title layers and backdrops
+// fill the screen; other singles take the size their drawing implies).
 constexpr std::array<single_size, 29> single_sizes{{
     {"Image\\resistpoint.png", {100, 20}},
     {"Image\\blockpoint.png", {100, 20}},
