@@ -43,8 +43,12 @@ class deer : public UNIT, public Czanzou {
   void draw() override;
   using Czanzou::draw;
 
-  // Loads "save.dat", or resets the progress: 0 loaded, 1 reset.
+  // Loads "save.dat", or resets the progress: 0 loaded, 1 reset. A file
+  // that fails its checks is kept as "save.dat.bad" first.
   int32_t read_save();
+  // Writes "save.dat" through a temporary file renamed over the old one:
+  // 0 written, 1 failed (the old file is left whole; the caller reports it).
+  int32_t write_save() const;
 
   void set_mode(int32_t new_mode);
   void prepare_for_stage();

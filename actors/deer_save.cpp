@@ -1,14 +1,145 @@
-// The player's side of "save.dat". Reading and writing the file come with
-// the save issue; until then every start is a new game, as with a missing
-// file.
+// The player's side of "save.dat": one slot, written whole or not at all.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
 #include "actors/deer.h"
+#include "actors/save_layout.h"
+
+namespace {
+
+using save_layout::record;
+
+constexpr const char* save_path = "save.dat";
+constexpr const char* temporary_path = "save.dat.tmp";
+constexpr const char* damaged_path = "save.dat.bad";
+
+constexpr int32_t open_result = 1;
+constexpr int32_t shown_result = 3;
+constexpr int32_t great_result = 4;
+constexpr int32_t any_low = std::numeric_limits<int32_t>::min();
+constexpr int32_t any_high = std::numeric_limits<int32_t>::max();
+
+// Every saved integer in file order, with the values the game can hold
+// there: visit(offset, member, lowest, highest). Player is deer or const deer.
+template <class Player, class Visit>
+void visit_fields(Player& p, Visit visit) {
+  std::size_t at = save_layout::techniques_at;
+  auto ints = [&](auto& values, int32_t low, int32_t high) {
+    for (auto& value : values) {
+      visit(at, value, low, high);
+      at += 4;
+    }
+  };
+  auto highest_id = [](const auto& owned) { return static_cast<int32_t>(owned.size()) - 1; };
+  ints(p.techniques, 0, 1);
+  ints(p.skills, 0, 2);
+  ints(p.weapons_owned, 0, 1);
+  ints(p.mari_weapons_owned, 0, 1);
+  ints(p.flying_weapons_owned, 0, 1);
+  for (std::size_t tens = 0; tens < 10; ++tens) {
+    auto cells = [&](auto& grid, int32_t low, int32_t high) {
+      for (std::size_t units = 0; units < 10; ++units) {
+        visit(at, grid[10 * tens + units], low, high);
+        at += 4;
+      }
+    };
+    cells(p.stage_results, 0, great_result);
+    cells(p.best_times, 0, deer::no_time);
+    cells(p.best_great_times, 0, deer::no_time);
+  }
+  ints(p.normal_slots, -1, highest_id(p.weapons_owned));
+  ints(p.mari_slots, -1, highest_id(p.mari_weapons_owned));
+  ints(p.flying_slots, -1, highest_id(p.flying_weapons_owned));
+  visit(at, p.stars, any_low, any_high);  // recomputed on load
+  at += 4;
+  visit(at, p.map_row, 0, 9);
+  at += 4;
+  visit(at, p.map_col, 0, 9);
+}
+
+record pack(const deer& p) {
+  record bytes{};
+  std::ranges::copy(save_layout::magic, bytes.begin());
+  visit_fields(p, [&bytes](std::size_t at, int32_t value, int32_t, int32_t) {
+    save_layout::put_int(bytes, at, value);
+  });
+  const auto words = save_layout::integrity_words(bytes);
+  save_layout::put_int(bytes, save_layout::integrity_at, words[0]);
+  save_layout::put_int(bytes, save_layout::integrity_at + 4, words[1]);
+  return bytes;
+}
+
+bool intact(const record& bytes, std::size_t length, const deer& p) {
+  if (length < save_layout::file_size) return false;
+  if (!std::equal(save_layout::magic.begin(), save_layout::magic.end(), bytes.begin())) {
+    return false;
+  }
+  const auto words = save_layout::integrity_words(bytes);
+  if (save_layout::get_int(bytes, save_layout::integrity_at) != words[0] ||
+      save_layout::get_int(bytes, save_layout::integrity_at + 4) != words[1]) {
+    return false;
+  }
+  bool in_range = true;
+  visit_fields(p, [&](std::size_t at, const int32_t&, int32_t low, int32_t high) {
+    const int32_t value = save_layout::get_int(bytes, at);
+    if (value < low || value > high) in_range = false;
+  });
+  return in_range;
+}
+
+void unpack(const record& bytes, deer& p) {
+  visit_fields(p, [&bytes](std::size_t at, int32_t& value, int32_t, int32_t) {
+    value = save_layout::get_int(bytes, at);
+  });
+  // Only a reveal in progress holds "shown"; it ends as open.
+  for (int32_t& result : p.stage_results) {
+    if (result == shown_result) result = open_result;
+  }
+}
+
+// 0 loaded; 1 when there is no file or it is damaged (kept aside, so a
+// later save cannot overwrite it).
+int32_t load(deer& p) {
+  std::FILE* file = std::fopen(save_path, "rb");
+  if (file == nullptr) return 1;
+  record bytes{};
+  const std::size_t length = std::fread(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+  if (!intact(bytes, length, p)) {
+    std::rename(save_path, damaged_path);
+    return 1;
+  }
+  unpack(bytes, p);
+  return 0;
+}
+
+bool write_whole(const record& bytes, std::FILE* file) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
+         std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+}
+
+}  // namespace
 
 int32_t deer::read_save() {
-  reset();
-  // Whatever was loaded or reset: the great result of cell 57 grants
-  // skill 23, and the star balance is recomputed from the grid.
-  constexpr int32_t great_result = 4;
+  const int32_t result = load(*this);
+  if (result != 0) reset();
   if (get_stage_result(5, 7) == great_result && skills[23] == 0) skills[23] = 1;
-  stars = count_stars();
-  return 1;
+  stars = count_stars();  // the stored balance only feeds the integrity words
+  return result;
+}
+
+int32_t deer::write_save() const {
+  // The old file stays whole until the new one is complete on disk.
+  std::FILE* file = std::fopen(temporary_path, "wb");
+  if (file == nullptr) return 1;
+  const bool written = write_whole(pack(*this), file);
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed || std::rename(temporary_path, save_path) != 0) {
+    std::remove(temporary_path);
+    return 1;
+  }
+  return 0;
 }

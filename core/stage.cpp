@@ -16,8 +16,6 @@ namespace {
 constexpr int32_t frames_per_wrap = 60000;
 constexpr int32_t overlay_step = 2;
 constexpr int32_t gauge_hold = 30;  // the gauge of a living enemy stays up here
-constexpr int32_t clear_frames = 270;
-constexpr int32_t great_extra_frames = 60;
 
 // Fades an overlay towards its request: in while the request is 1, else out.
 void step_overlay(int32_t& request, int32_t& alpha) {
@@ -65,22 +63,6 @@ void STAGE::script(deer& /*player*/) {}
 void STAGE::draw_extra() {}
 void STAGE::place_enemies() {}
 void STAGE::build() {}
-
-void STAGE::award_clear(deer& player) {
-  run_award(player, "クリア特典", "☆1をゲット！");
-  player.add_stars(1);
-}
-
-void STAGE::award_great(deer& player) {
-  run_award(player, "グレート特典！", "☆×1をゲット！");
-  player.add_stars(1);
-}
-
-// A figure far outside the view shows one page without a face.
-void STAGE::run_award(deer& player, const char* line1, const char* line2) {
-  messenger.set_text(-10000, -10000, 0, line1, line2, "", "");
-  messenger.act(player);
-}
 
 // ---- enemy slots ----
 
@@ -234,38 +216,6 @@ void STAGE::clear_enemy_shots() {
       if (s.kind != shot::contact_kind) s.reset();
     }
   }
-}
-
-// ---- drawing and the clear sequence ----
-
-// The stage's layers in their order; the backgrounds, overlays, pickup
-// lines, status bar and gauges come with the full stage drawing.
-void STAGE::draw(deer& player, statusbar& /*bar*/) {
-  map.draw();
-  for (int32_t i = 0; i < doors_in_use(); ++i) doors[static_cast<std::size_t>(i)].draw();
-  for (ENEMY* e : enemy_slots) {
-    if (e != nullptr && e->alive != 0) e->draw();
-  }
-  for (OBJECT* object : objects) {
-    if (object != nullptr && object->active != 0) object->draw();
-  }
-  draw_extra();
-  player.draw();
-  for (ENEMY* e : enemy_slots) {
-    if (e != nullptr && e->alive != 0) e->draw_shots();
-  }
-  player.draw_shots();
-  map.draw_overlay();
-  for (const hiteffect& effect : effects) effect.draw();
-}
-
-// Counts the sequence's frames to its end; its pictures, fanfare and
-// banners come with the full clear sequence.
-void STAGE::run_clear() {
-  const int32_t last = clear_frames - 1 + great_extra_frames * great;
-  const int32_t before = clear_frame;
-  ++clear_frame;
-  if (before == last) clear_state = 2;
 }
 
 // ---- small operations ----

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -124,8 +125,12 @@ class STAGE {
   void update(deer& player);
   // One drawn frame of the stage.
   void draw(deer& player, statusbar& bar);
-  // One frame of the clear sequence.
+  void draw_background();
+  void draw_pickup_messages();
+  void draw_player_gauges(const deer& player);
+  // One frame of the clear sequence, and its picture.
   void run_clear();
+  void draw_clear();
 
   void clear_enemy_shots();
   void note_modal();
@@ -203,6 +208,8 @@ class STAGE {
   void step_gauge_timer();
   void show_pickup(const OBJECT& object);
   void run_award(deer& player, const char* line1, const char* line2);
+  void draw_layers(deer& player, statusbar& bar);
+  void draw_enemy_gauge();
   // Hit resolution's parts: the damage against the target's affinity with
   // its sign, the hit applied to an enemy, the player's gains from a hit.
   static int32_t affinity_damage(const shot& s, const ENEMY& target, effect_table& effects);
@@ -211,3 +218,6 @@ class STAGE {
   void hit_player(deer& player, shot& s, effect_table& effects);
   void hit_other_enemies(const ENEMY& shooter, shot& s, effect_table& effects);
 };
+
+// The stage time as the view shows it: "Time:MM:SS:hh" from a clock in frames.
+std::string stage_time_text(int32_t clock);

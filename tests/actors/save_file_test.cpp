@@ -1,0 +1,262 @@
+// "save.dat": layout, round trip, damaged files and failed writes.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "actors/deer.h"
+#include "actors/save_layout.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bytes_t = std::vector<uint8_t>;
+
+class ActorsSave : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    std::string templ = (fs::temp_directory_path() / "qm-save-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+    root_ = templ;
+    fs::current_path(root_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::permissions(root_, fs::perms::owner_all);
+    fs::remove_all(root_);
+  }
+
+  static bytes_t read_file(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return bytes_t(std::istreambuf_iterator<char>(in), {});
+  }
+  static void write_file(const char* path, const bytes_t& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  // A progress with a distinct value in every kind of field.
+  static deer varied_player() {
+    deer p;
+    for (std::size_t i = 0; i < p.techniques.size(); ++i) p.techniques[i] = static_cast<int32_t>(i % 2);
+    for (std::size_t i = 0; i < p.skills.size(); ++i) p.skills[i] = static_cast<int32_t>(i % 3);
+    p.skills[23] = 0;
+    p.weapons_owned[5] = p.weapons_owned[21] = 1;
+    p.mari_weapons_owned[6] = 1;
+    p.flying_weapons_owned[1] = 1;
+    for (int32_t cell = 0; cell < deer::cell_count; ++cell) {
+      const auto c = static_cast<std::size_t>(cell);
+      p.stage_results[c] = cell % 5 == 3 ? 2 : cell % 5;
+      p.best_times[c] = 1000 + cell;
+      p.best_great_times[c] = 200000 + cell;
+    }
+    p.stage_results[57] = 4;
+    p.normal_slots = {5, -1, 21};
+    p.mari_slots = {-1, 6, -1};
+    p.flying_slots = {1, -1, -1};
+    p.stars = 12345;
+    p.map_row = 5;
+    p.map_col = 7;
+    return p;
+  }
+
+  fs::path previous_;
+  fs::path root_;
+};
+
+int32_t int_at(const bytes_t& bytes, std::size_t at) {
+  save_layout::record r{};
+  std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(save_layout::file_size), r.begin());
+  return save_layout::get_int(r, at);
+}
+
+// Puts a value into a written file and keeps its integrity words right.
+void put_sealed(bytes_t& bytes, std::size_t at, int32_t value) {
+  save_layout::record r{};
+  std::copy(bytes.begin(), bytes.end(), r.begin());
+  save_layout::put_int(r, at, value);
+  const auto words = save_layout::integrity_words(r);
+  save_layout::put_int(r, save_layout::integrity_at, words[0]);
+  save_layout::put_int(r, save_layout::integrity_at + 4, words[1]);
+  bytes.assign(r.begin(), r.end());
+}
+
+void expect_new_game(const deer& p) {
+  std::array<int32_t, 100> results{};
+  results[0] = 1;
+  std::array<int32_t, 100> no_times{};
+  no_times.fill(215999);
+  EXPECT_EQ(p.stage_results, results);
+  EXPECT_EQ(p.best_times, no_times);
+  EXPECT_EQ(p.best_great_times, no_times);
+  EXPECT_EQ(p.skills, (std::array<int32_t, 35>{}));
+  EXPECT_EQ(p.techniques, (std::array<int32_t, 20>{}));
+  EXPECT_EQ(p.normal_slots, (std::array<int32_t, 3>{-1, -1, -1}));
+  EXPECT_EQ(p.map_row, 0);
+  EXPECT_EQ(p.map_col, 0);
+  EXPECT_EQ(p.get_stars(), 0);
+}
+
+TEST_F(ActorsSave, LayoutOfTheWrittenRecord) {
+  const deer p = varied_player();
+  ASSERT_EQ(p.write_save(), 0);
+  EXPECT_FALSE(fs::exists("save.dat.tmp"));
+  const bytes_t file = read_file("save.dat");
+  ASSERT_EQ(file.size(), 1667u);
+  const std::string magic(file.begin(), file.begin() + 11);
+  EXPECT_EQ(magic, std::string("quorvelin2\0", 11));
+
+  struct field { std::size_t at; int32_t value; };
+  const field fields[] = {
+      {11, p.techniques[0]},      {87, p.techniques[19]},  {91, p.skills[0]},
+      {95, p.skills[1]},          {227, p.skills[34]},     {251, 1},  // weapons_owned[5]
+      {315, 1},                   {375, 1},                {395, 1},
+      {411, p.stage_results[0]},  {451, 1000},             {491, 200000},
+      {411 + 600 + 28, 4},        {411 + 600 + 40 + 28, 1057},
+      {411 + 600 + 80 + 28, 200057}, {411 + 1080 + 36, p.stage_results[99]},
+      {411 + 1080 + 116, 200099}, {1611, 5},               {1615, -1},
+      {1619, 21},                 {1627, 6},               {1635, 1},
+      {1647, 12345},              {1651, 5},               {1655, 7},
+  };
+  for (const field& f : fields) EXPECT_EQ(int_at(file, f.at), f.value) << f.at;
+
+  save_layout::record r{};
+  std::copy(file.begin(), file.end(), r.begin());
+  const auto words = save_layout::integrity_words(r);
+  EXPECT_EQ(int_at(file, 1659), words[0]);
+  EXPECT_EQ(int_at(file, 1663), words[1]);
+}
+
+TEST_F(ActorsSave, RoundTripRestoresEveryFieldAndRecountsStars) {
+  const deer saved = varied_player();
+  ASSERT_EQ(saved.write_save(), 0);
+  deer loaded;
+  loaded.money = 777;  // not saved, left alone
+  ASSERT_EQ(loaded.read_save(), 0);
+  EXPECT_EQ(loaded.techniques, saved.techniques);
+  EXPECT_EQ(loaded.weapons_owned, saved.weapons_owned);
+  EXPECT_EQ(loaded.mari_weapons_owned, saved.mari_weapons_owned);
+  EXPECT_EQ(loaded.flying_weapons_owned, saved.flying_weapons_owned);
+  EXPECT_EQ(loaded.stage_results, saved.stage_results);
+  EXPECT_EQ(loaded.best_times, saved.best_times);
+  EXPECT_EQ(loaded.best_great_times, saved.best_great_times);
+  EXPECT_EQ(loaded.normal_slots, saved.normal_slots);
+  EXPECT_EQ(loaded.mari_slots, saved.mari_slots);
+  EXPECT_EQ(loaded.flying_slots, saved.flying_slots);
+  EXPECT_EQ(loaded.map_row, 5);
+  EXPECT_EQ(loaded.map_col, 7);
+  EXPECT_EQ(loaded.money, 777);
+  // Cell 57 is great, so skill 23 comes with the load.
+  auto skills = saved.skills;
+  skills[23] = 1;
+  EXPECT_EQ(loaded.skills, skills);
+  EXPECT_EQ(loaded.get_stars(), saved.count_stars());
+  EXPECT_NE(loaded.get_stars(), 12345);
+}
+
+TEST_F(ActorsSave, ShownCellIsReadAsOpen) {
+  deer saved;
+  saved.stage_results[34] = 3;
+  saved.stage_results[35] = 2;
+  ASSERT_EQ(saved.write_save(), 0);
+  deer loaded;
+  ASSERT_EQ(loaded.read_save(), 0);
+  EXPECT_EQ(loaded.get_stage_result(3, 4), 1);
+  EXPECT_EQ(loaded.get_stage_result(3, 5), 2);
+}
+
+TEST_F(ActorsSave, LongerFileIsReadUpToItsRecord) {
+  ASSERT_EQ(varied_player().write_save(), 0);
+  bytes_t file = read_file("save.dat");
+  file.insert(file.end(), {1, 2, 3, 4, 5});
+  write_file("save.dat", file);
+  deer loaded;
+  EXPECT_EQ(loaded.read_save(), 0);
+  EXPECT_EQ(loaded.best_times[99], 1099);
+}
+
+TEST_F(ActorsSave, DamagedFileResetsProgressAndIsKeptAside) {
+  struct damage {
+    const char* name;
+    std::function<void(bytes_t&)> apply;
+  };
+  const damage cases[] = {
+      {"short by one byte", [](bytes_t& b) { b.pop_back(); }},
+      {"only part of the magic", [](bytes_t& b) { b.resize(5); }},
+      {"empty", [](bytes_t& b) { b.clear(); }},
+      {"magic's last character", [](bytes_t& b) { b[9] = '3'; }},
+      {"eleventh byte not zero", [](bytes_t& b) { b[10] = 1; }},
+      {"integrity word 1", [](bytes_t& b) { b[1659] ^= 1; }},
+      {"integrity word 2", [](bytes_t& b) { b[1666] ^= 0x80; }},
+      {"field edited, words kept", [](bytes_t& b) { b[1647] ^= 4; }},
+      {"cell result 5", [](bytes_t& b) { put_sealed(b, 411 + 4, 5); }},
+      {"cell result -1", [](bytes_t& b) { put_sealed(b, 411 + 4, -1); }},
+      {"best time 216000", [](bytes_t& b) { put_sealed(b, 451, 216000); }},
+      {"best great time -1", [](bytes_t& b) { put_sealed(b, 491, -1); }},
+      {"skill 3", [](bytes_t& b) { put_sealed(b, 91, 3); }},
+      {"technique 2", [](bytes_t& b) { put_sealed(b, 11, 2); }},
+      {"weapon owned 2", [](bytes_t& b) { put_sealed(b, 231, 2); }},
+      {"normal slot 30", [](bytes_t& b) { put_sealed(b, 1611, 30); }},
+      {"Mari slot 10", [](bytes_t& b) { put_sealed(b, 1623, 10); }},
+      {"flying slot 5", [](bytes_t& b) { put_sealed(b, 1643, 5); }},
+      {"slot -2", [](bytes_t& b) { put_sealed(b, 1615, -2); }},
+      {"map row 10", [](bytes_t& b) { put_sealed(b, 1651, 10); }},
+      {"map column -1", [](bytes_t& b) { put_sealed(b, 1655, -1); }},
+  };
+  ASSERT_EQ(varied_player().write_save(), 0);
+  const bytes_t good = read_file("save.dat");
+  for (const damage& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove("save.dat.bad");
+    bytes_t bad = good;
+    c.apply(bad);
+    write_file("save.dat", bad);
+    deer loaded = varied_player();
+    EXPECT_EQ(loaded.read_save(), 1);
+    expect_new_game(loaded);
+    EXPECT_FALSE(fs::exists("save.dat"));
+    EXPECT_EQ(read_file("save.dat.bad"), bad);
+  }
+}
+
+TEST_F(ActorsSave, MissingFileStartsANewGameAndKeepsNothing) {
+  deer loaded = varied_player();
+  EXPECT_EQ(loaded.read_save(), 1);
+  expect_new_game(loaded);
+  EXPECT_FALSE(fs::exists("save.dat.bad"));
+}
+
+TEST_F(ActorsSave, FailedWriteIsReportedAndKeepsTheOldFile) {
+  deer first;
+  first.stage_results[12] = 2;
+  ASSERT_EQ(first.write_save(), 0);
+  const bytes_t old_file = read_file("save.dat");
+  const deer second = varied_player();
+
+  fs::create_directory("save.dat.tmp");  // the temporary file cannot be made
+  EXPECT_EQ(second.write_save(), 1);
+  EXPECT_EQ(read_file("save.dat"), old_file);
+  fs::remove("save.dat.tmp");
+
+  if (::geteuid() != 0) {  // permissions do not bind the superuser
+    fs::permissions(root_, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(second.write_save(), 1);
+    EXPECT_EQ(read_file("save.dat"), old_file);
+    fs::permissions(root_, fs::perms::owner_all);
+  }
+  EXPECT_EQ(second.stage_results[57], 4);  // the progress in memory is untouched
+  deer loaded;
+  ASSERT_EQ(loaded.read_save(), 0);
+  EXPECT_EQ(loaded.get_stage_result(1, 2), 2);
+}
+
+}  // namespace
