@@ -22,8 +22,6 @@ constexpr int32_t slow_start_frames = 300;
 
 deer::deer() { reset(); }
 
-void deer::update() {}
-
 void deer::draw() {}
 
 void deer::reset() {

@@ -37,8 +37,9 @@ class deer : public UNIT, public Czanzou {
   deer(deer&&) = default;
   deer& operator=(deer&&) = default;
 
-  // The frame step and the drawing come with a later issue.
+  // The frame step: dying, the mode's action state, shots, camera, cooldowns.
   void update() override;
+  // The drawing comes with a later issue.
   void reset() override;
   void draw() override;
   using Czanzou::draw;
@@ -91,6 +92,27 @@ class deer : public UNIT, public Czanzou {
   int32_t find_mari_weapon_slot(int32_t id) const;
   int32_t find_flying_weapon_slot(int32_t id) const;
 
+  // Normal-mode action states, one frame each.
+  void state_airborne();
+  void state_grounded();
+  void state_attack();
+  void state_back_cancel();
+  void state_dash();
+  void state_dash_jump();
+  void state_air_slash();
+  void state_glide();
+  void state_air_dash();
+  void state_dash_attack();
+  void state_holy_charge();
+  void state_dive();
+  void state_special();
+  void run_dying();
+  // Filled by the mana weapons, Mari mode and flying mode; empty until then.
+  int32_t start_normal_weapon();
+  void run_normal_weapon();
+  void update_mari();
+  void update_flying();
+
   int32_t gauge = 0;
   int32_t charged = 0;
   int32_t air_jump_used = 0;
@@ -129,6 +151,19 @@ class deer : public UNIT, public Czanzou {
 
  private:
   bool skill_on(int32_t index) const;
+  bool accelerated() const;
+  void run_normal_state();
+  void update_own_shots();
+  void follow_camera() const;
+  void count_cooldowns();
+  bool cooldown_held(int32_t weapon) const;
+  void weapon_start();
+  void ground_jump();
+  bool air_jump();
+  void enter_dive();
+  bool updraft();
+  void swing_frame(bool dash_attack);
+  void trail(int32_t interval, int32_t counter, int32_t max_count);
   std::array<int32_t, slot_count>& mode_slots();
   const std::array<int32_t, slot_count>& mode_slots() const;
   void toggle_weapon(std::array<int32_t, slot_count>& slots, int32_t id);

@@ -53,8 +53,9 @@ class UNIT {
   int32_t move_optional_platforms(int32_t dx, int32_t dy, bool land_on_platforms);
   int32_t apply_gravity();
 
-  // Modal cut-ins over the frozen screen; they come with a later issue and
-  // show nothing yet.
+  // Modal cut-ins over the frozen screen, each its own frame loop: a move
+  // (id 0..39) with a sliding portrait, a centred portrait (index 0..8) and
+  // expanding rings. They flip 80, 80 and 25 frames.
   void show_move_cutin(int32_t move_id);
   void show_portrait_cutin(int32_t index);
   void show_flash_cutin();

@@ -169,35 +169,55 @@ TEST_F(MainLoopGamePass, TransitionOverlayCountsDown) {
   EXPECT_EQ(run.transition_countdown, 29);
 }
 
-// The pause button (D) is held from flip 0, so the first pass opens the menu.
+// The pause button (D) at flip 0 opens the menu; its opening runs passes
+// 0-30. Down at 31, 33 and 35 reaches the last entry (1 in a stage, 3 on the
+// field map) and Z at 37 chooses it, so passes 38-68 close the menu.
 class MainLoopPause : public MainLoopGamePass {
  protected:
-  MainLoopPause() : MainLoopGamePass("0-3 d\n") {}
+  MainLoopPause() : MainLoopGamePass("0 d\n31 down\n33 down\n35 down\n37 z\n") {}
+
+  static constexpr int passes_open = 69;
+
+  // Game-loop passes until the menu has closed or the run ended.
+  int passes_until_closed(bool& keep_running) {
+    int passes = 0;
+    keep_running = true;
+    while (keep_running && passes < 200) {
+      keep_running = game_loop_pass(run);
+      ++passes;
+      if (!run.pause_open) break;
+    }
+    return passes;
+  }
 };
 
 TEST_F(MainLoopPause, StageClockStandsStillAcrossThePause) {
   in_stage();
-  frame_counter = 60000;  // the menu's pass wraps the counter
+  frame_counter = 60000;  // the menu's first pass wraps the counter
   const int flips = headless::flips();
-  EXPECT_TRUE(game_loop_pass(run));
-  EXPECT_FALSE(run.pause_open);  // this menu closes in the pass it opens
+  bool keep_running = false;
+  EXPECT_EQ(passes_until_closed(keep_running), passes_open);
+  EXPECT_TRUE(keep_running);
+  EXPECT_FALSE(run.pause_open);
   EXPECT_EQ(frame_counter, 60000);
   EXPECT_EQ(current_stage->clock_wraps, 0);
-  EXPECT_EQ(headless::flips(), flips + 1);  // the closing pass is drawn
+  EXPECT_EQ(headless::flips(), flips + passes_open);  // the closing pass is drawn
 }
 
 TEST_F(MainLoopPause, GivingUpTheStageTakesTheHitPoints) {
   in_stage();
-  menu.cursor = 1;  // the entry chosen when the menu closes
-  EXPECT_TRUE(game_loop_pass(run));
+  bool keep_running = false;
+  EXPECT_EQ(passes_until_closed(keep_running), passes_open);
+  EXPECT_TRUE(keep_running);
   EXPECT_EQ(player.hp, 0);
 }
 
 TEST_F(MainLoopPause, QuittingFromTheFieldMapEndsTheRunAfterItsPass) {
-  menu.cursor = 3;
   const int flips = headless::flips();
-  EXPECT_FALSE(game_loop_pass(run));
-  EXPECT_EQ(headless::flips(), flips + 1);  // the closing pass is still drawn
+  bool keep_running = true;
+  EXPECT_EQ(passes_until_closed(keep_running), passes_open);
+  EXPECT_FALSE(keep_running);
+  EXPECT_EQ(headless::flips(), flips + passes_open);  // the closing pass is still drawn
 }
 
 }  // namespace

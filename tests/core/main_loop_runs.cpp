@@ -83,11 +83,12 @@ TEST_F(MainLoopRuns, TransitionDrawsThirtyPassesThenTheGameLoopCounts) {
 }
 
 TEST_F(MainLoopRuns, ClosingThePauseMenuPutsTheCounterBack) {
-  // As the run above, with the pause button (D) at flip 50: the menu opens
-  // and closes in that pass, so the counter stands still for one pass.
-  const auto run = play("10 z\n50 d\n100 esc\n", 200);
-  EXPECT_EQ(run.flips, 100);
-  EXPECT_EQ(frame_counter, 59);
+  // As the run above, with the pause button (D) at flips 50 and 90: the menu
+  // opens in passes 50-80 and closes in 91-121, and the counter is put back
+  // to its value before pass 50, so it counts passes 40-49 and 122-129.
+  const auto run = play("10 z\n50 d\n90 d\n130 esc\n", 200);
+  EXPECT_EQ(run.flips, 130);
+  EXPECT_EQ(frame_counter, 18);
 }
 
 // A pixel of a saved frame, 0xRRGGBB.

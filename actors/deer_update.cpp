@@ -1,0 +1,651 @@
+// The player's frame step and the action states of normal mode.
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+#include "actors/deer.h"
+#include "core/globals.h"
+#include "core/image_catalogue.h"
+#include "core/input.h"
+#include "core/sound_catalogue.h"
+#include "core/stage.h"
+
+namespace {
+
+constexpr double two_pi = 2.0 * std::numbers::pi;
+constexpr int32_t dying_state = 39;
+constexpr int32_t weapon_state = 6;
+constexpr int32_t heal_sparkle_kind = 98;
+
+// The view is 640x480; the player is kept inside this box of it.
+constexpr int32_t view_width = 640;
+constexpr int32_t view_height = 480;
+constexpr int32_t follow_right = 340;
+constexpr int32_t follow_left = 300;
+constexpr int32_t follow_bottom = 280;
+constexpr int32_t follow_top = 200;
+
+constexpr int32_t command_right_right = 0;
+constexpr int32_t command_left_left = 1;
+constexpr int32_t command_down_down = 2;
+constexpr int32_t command_down_up_down = 4;
+
+constexpr int32_t special_cost = 30;
+constexpr int32_t special_cutin = 24;
+
+void play(kit_handle s) { play_sound(s, 1, 1); }
+
+bool dash_command() {
+  return game_input.command == command_right_right || game_input.command == command_left_left;
+}
+
+// Right held while facing left, or left held while facing right.
+bool reversing(int32_t facing) {
+  return (game_input.right && facing == 0) || (game_input.left && facing == 1);
+}
+
+bool facing_held(int32_t facing) { return facing == 1 ? game_input.right != 0 : game_input.left != 0; }
+
+int32_t toward(int32_t facing, int32_t distance) { return facing == 1 ? distance : -distance; }
+
+}  // namespace
+
+void deer::update() {
+  Czanzou::clear();
+  if (state == dying_state) {
+    run_dying();
+  } else if (state == dead_state) {
+    // The main loop leaves the stage; the dying sequence must not restart.
+  } else if (hp <= 0) {
+    for (shot& s : shots) s.reset();
+    state_timer = 0;
+    state = dying_state;
+  } else {
+    if (holy_brave_timer > 0) {
+      gauge = 0;
+      --holy_brave_timer;
+      blink = 1;
+    }
+    if (game_input.mana_weapon_change_pressed) next_slot();
+    if (mode == normal_mode) {
+      run_normal_state();
+    } else if (mode == flying_mode) {
+      update_flying();
+    } else if (mode == mari_mode) {
+      update_mari();
+    }
+  }
+  update_own_shots();
+  follow_camera();
+  count_cooldowns();
+}
+
+void deer::run_normal_state() {
+  switch (state) {
+    case 0: state_airborne(); break;
+    case 1: state_grounded(); break;
+    case 2: state_attack(); break;
+    case 3: state_back_cancel(); break;
+    case 4: state_dash(); break;
+    case 5: state_dash_jump(); break;
+    case 6: run_normal_weapon(); break;
+    case 7: state_air_slash(); break;
+    case 8: state_glide(); break;
+    case 9: state_air_dash(); break;
+    case 11: state_dash_attack(); break;
+    case 12: state_holy_charge(); break;
+    case 13: state_dive(); break;
+    case 14: state_special(); break;
+    default: break;
+  }
+}
+
+void deer::update_own_shots() {
+  for (shot& s : shots) {
+    if (s.kind == shot::free_kind) continue;
+    s.update();
+    if (s.kind == heal_sparkle_kind) s.place_at(x + width / 2, y + height / 2);
+  }
+}
+
+void deer::follow_camera() const {
+  if (x - camera_x > follow_right) {
+    camera_x = x - follow_right;
+  } else if (x - camera_x < follow_left) {
+    camera_x = x - follow_left;
+  }
+  if (y - camera_y > follow_bottom) {
+    camera_y = y - follow_bottom;
+  } else if (y - camera_y < follow_top) {
+    camera_y = y - follow_top;
+  }
+  if (camera_x < 0) camera_x = 0;
+  if (camera_y < 0) camera_y = 0;
+  const int32_t right_most = current_stage->map.width - view_width;
+  const int32_t bottom_most = current_stage->map.height - view_height;
+  if (camera_x > right_most) camera_x = right_most;
+  if (camera_y > bottom_most) camera_y = bottom_most;
+}
+
+// Shield weapons wait while their shield is up; the four heavy ones only
+// shorten when their shots hit.
+bool deer::cooldown_held(int32_t weapon) const {
+  switch (weapon) {
+    case 6: return strike_shield != 0;
+    case 7: return slash_shield != 0;
+    case 8: return magic_shield != 0;
+    case 20: return barrier_charges > 0;
+    case 3:
+    case 17:
+    case 18:
+    case 19: return true;
+    default: return false;
+  }
+}
+
+void deer::count_cooldowns() {
+  const int32_t slots = skill_on(skill_triple_weapon) ? 3 : 2;
+  for (int32_t j = 0; j < slots; ++j) {
+    const auto slot = static_cast<std::size_t>(j);
+    if (cooldown[slot] <= 0) continue;
+    const int32_t weapon = normal_slots[slot];
+    if (state == weapon_state && weapon_in_use == weapon) continue;
+    if (mode == normal_mode && cooldown_held(weapon)) continue;
+    --cooldown[slot];
+  }
+}
+
+bool deer::accelerated() const { return skill_on(16) && game_input.action; }
+
+void deer::trail(int32_t interval, int32_t counter, int32_t max_count) {
+  record(interval, counter, max_count, x, y, image, facing);
+}
+
+void deer::weapon_start() { weapon_in_use = start_normal_weapon(); }
+
+void deer::ground_jump() {
+  if (game_input.down && skill_on(3)) {
+    play(sound("Sound\\ulvaq02C.wav"));
+    vspeed = 13;
+  } else if (game_input.up && skill_on(5)) {
+    play(sound("Sound\\ulvaq02B.wav"));
+    vspeed = 19;
+  } else {
+    play(sound("Sound\\ulvaq02.wav"));
+    vspeed = 17;
+  }
+}
+
+// The double jump; false when it is not available.
+bool deer::air_jump() {
+  if (!skill_on(4) || air_jump_used) return false;
+  if (game_input.down && skill_on(3)) {
+    play(sound("Sound\\ulvaq02C.wav"));
+    vspeed = 13;
+  } else {
+    play(sound("Sound\\ulvaq02.wav"));
+    vspeed = 17;
+  }
+  anim_counter = 0;
+  state = 0;
+  air_jump_used = 1;
+  return true;
+}
+
+void deer::enter_dive() {
+  state = 13;
+  state_timer = 0;
+  action_value = game_input.right ? 2 : game_input.left ? 1 : 0;
+}
+
+// The updraft; false when it does not apply.
+bool deer::updraft() {
+  if (!skill_on(32) || !game_input.action_pressed || !game_input.up) return false;
+  play(sound("Sound\\e_updraft.wav"));
+  vspeed = 27;
+  air_jump_used = 1;
+  return true;
+}
+
+void deer::state_grounded() {
+  air_jump_used = 0;
+  air_dash_used = 0;
+  if (!charged && game_input.command == command_down_down && skill_on(13)) {
+    state = 12;
+    state_timer = 0;
+  } else {
+    if ((game_input.right || game_input.left) && anim_counter == 0) {
+      play(sound("Sound\\ulvaq00.wav"));
+    }
+    const int32_t step = accelerated() ? 8 : (skill_on(19) && game_input.down) ? 2 : 4;
+    const int32_t count = accelerated() ? 2 : 1;
+    if (game_input.right) {
+      facing = 1;
+      move(step, 0);
+      anim_counter += count;
+    }
+    if (game_input.left) {
+      facing = 0;
+      move(-step, 0);
+      anim_counter += count;
+    }
+  }
+
+  if (game_input.mana_weapon_use_pressed) {
+    state_timer = 0;
+    weapon_start();
+  } else if (game_input.attack) {
+    state = 2;
+    state_timer = 0;
+  } else if (game_input.jump_pressed) {
+    ground_jump();
+    anim_counter = 0;
+    state = 0;
+  } else if (updraft()) {
+  } else if (dash_command() && skill_on(1)) {
+    state = 4;
+    state_timer = 0;
+  } else if (game_input.command == command_down_up_down && skill_on(18) && ms >= special_cost &&
+             gauge >= gauge_full) {
+    state = 14;
+    state_timer = 0;
+  }
+
+  if (anim_counter > 11) anim_counter = 0;
+  image = images("Image\\ulvaq01.png")[anim_counter / 3];
+}
+
+void deer::state_airborne() {
+  const int32_t step = accelerated() ? 8 : 4;
+  if (game_input.right) {
+    facing = 1;
+    move(step, 0);
+  }
+  if (game_input.left) {
+    facing = 0;
+    move(-step, 0);
+  }
+
+  if (game_input.mana_weapon_use_pressed) {
+    state_timer = 0;
+    weapon_start();
+  } else if (game_input.attack) {
+    state = 2;
+    state_timer = 0;
+  } else if (game_input.jump_pressed) {
+    if (!air_jump() && game_input.down && skill_on(15)) enter_dive();
+  } else if (dash_command() && skill_on(11) && !air_dash_used) {
+    air_dash_used = 1;
+    state = 9;
+    state_timer = 0;
+  } else if (game_input.jump && skill_on(17) && vspeed < 0 && !game_input.action) {
+    vspeed = 0;  // the wing: gravity pulls it back to -1, a slow sink
+  }
+
+  image = images("Image\\ulvaq01.png")[vspeed > 0 ? 3 : 0];
+}
+
+void deer::swing_frame(bool dash_attack) {
+  if (state_timer == 0) {
+    const double angle_value = facing + (skill_on(7) ? 2 : 0);
+    const int32_t at_x = x + width * facing;
+    if (dash_attack) {
+      if (charged) {
+        charged = 0;
+        fire_shot(power, at_x, y - 45, angle_value, 90);
+      } else {
+        fire_shot(power, at_x, y - 15, angle_value, 12);
+      }
+    } else if (charged) {
+      charged = 0;
+      fire_shot(power, at_x, y - 15, angle_value, 12);
+    } else {
+      fire_shot(power, at_x, y, angle_value, 1);
+    }
+    play(sound("Sound\\ulvaq01.wav"));
+  }
+  if (!grounded) {
+    if (game_input.right) {
+      facing = 1;
+      move(4, 0);
+    }
+    if (game_input.left) {
+      facing = 0;
+      move(-4, 0);
+    }
+  }
+  image = images("Image\\ulvaq02.png")[state_timer / 8];
+  ++state_timer;
+  if (state_timer >= 5 && game_input.down_pressed && skill_on(0)) {
+    state = 3;
+    state_timer = 0;
+  } else if (state_timer == 25) {
+    state = 0;
+    state_timer = 0;
+  }
+}
+
+void deer::state_attack() { swing_frame(false); }
+
+void deer::state_dash_attack() { swing_frame(true); }
+
+void deer::state_back_cancel() {
+  if (state_timer == 0) {
+    if (grounded) vspeed = 8;
+    play(sound("Sound\\ulvaq02.wav"));
+  }
+  image = images("Image\\ulvaq03.png")[1 + state_timer % 8];
+  trail(5, state_timer, 2);
+  ++state_timer;
+  move(facing == 1 ? -6 : 6, 0);
+  if (state_timer >= 16) {
+    state = 0;
+    state_timer = 0;
+  }
+}
+
+void deer::state_dash() {
+  if (state_timer == 0) play(sound("Sound\\ulvaq03.wav"));
+  ++state_timer;
+  if (state_timer >= 16) {
+    if (skill_on(10) && facing_held(facing) && grounded) {
+      action_value = 1;
+      state = 8;
+    } else {
+      state = 0;
+    }
+    state_timer = 0;
+  }
+  move(toward(facing, accelerated() ? 14 : 7), 0);
+
+  if (game_input.attack) {
+    state = skill_on(12) ? 11 : 2;
+    state_timer = 0;
+  } else if (game_input.jump_pressed) {
+    play(sound("Sound\\ulvaq02.wav"));
+    vspeed = 18;
+    anim_counter = 0;
+    state = 5;
+    state_timer = 0;
+  } else if (updraft()) {
+    anim_counter = 0;
+    state = 0;
+    state_timer = 0;
+  } else if (game_input.mana_weapon_use_pressed) {
+    anim_counter = 100;
+    weapon_start();
+    if (weapon_in_use == -1) anim_counter = 0;
+  } else if (!grounded && game_input.command == command_down_down && skill_on(15)) {
+    state = 13;
+    state_timer = 0;
+  } else if (reversing(facing)) {
+    state = 1;
+    state_timer = 0;
+  }
+
+  image = images("Image\\ulvaq03.png")[0];
+  trail(3, state_timer, 2);
+}
+
+void deer::state_glide() {
+  if (state_timer == 0) play(sound("Sound\\ulvaq06.wav"));
+  ++state_timer;
+  if (state_timer >= 5) {
+    if (skill_on(10) && facing_held(facing) && grounded) {
+      action_value += 1;
+      state = 8;
+    } else {
+      action_value = 0;
+      state = 0;
+    }
+    state_timer = 0;
+  }
+  if (move(toward(facing, accelerated() ? 16 : 8), 0)) {
+    action_value = 0;
+    state_timer = 0;
+    state = 0;
+  }
+
+  if (game_input.attack) {
+    action_value = 0;
+    state = skill_on(12) ? 11 : 2;
+    state_timer = 0;
+  } else if (game_input.jump_pressed) {
+    action_value = 0;
+    play(sound("Sound\\ulvaq02.wav"));
+    vspeed = 18;
+    anim_counter = 0;
+    state_timer = 0;
+    state = 5;
+  } else if (updraft()) {
+    action_value = 0;
+    anim_counter = 0;
+    state_timer = 0;
+    state = 0;
+  } else if (game_input.mana_weapon_use_pressed) {
+    action_value = 0;
+    state_timer = 0;
+    anim_counter = 100;
+    weapon_start();
+  }
+
+  image = images("Image\\ulvaq03.png")[0];
+  // The trail grows with each repeat of the glide.
+  trail(3, static_cast<int32_t>(action_value) * 6 + state_timer, 5);
+}
+
+void deer::state_dash_jump() {
+  ++state_timer;
+  image = images("Image\\ulvaq03.png")[1 + state_timer % 8];
+  trail(5, state_timer, 2);
+  const int32_t step = accelerated() ? 14 : 7;
+  if (game_input.right) {
+    facing = 1;
+    move(step, 0);
+  }
+  if (game_input.left) {
+    facing = 0;
+    move(-step, 0);
+  }
+
+  if (game_input.mana_weapon_use_pressed) {
+    state_timer = 0;
+    weapon_start();
+  } else if (game_input.attack) {
+    state_timer = 0;
+    state = skill_on(6) ? 7 : 2;
+  } else if (game_input.jump_pressed) {
+    if (!air_jump() && game_input.down && skill_on(15)) enter_dive();
+  } else if (dash_command() && skill_on(11) && !air_dash_used) {
+    air_dash_used = 1;
+    state = 9;
+    state_timer = 0;
+  } else if (game_input.jump && skill_on(17) && vspeed < 0 && !game_input.action) {
+    vspeed = 0;
+  }
+
+  if (grounded && state == 5) {
+    state = 1;
+    state_timer = 0;
+  }
+}
+
+void deer::state_air_dash() {
+  vspeed = 1;  // with the gravity step the height holds
+  if (state_timer == 0) play(sound("Sound\\ulvaq03.wav"));
+  ++state_timer;
+  if (state_timer >= 20) {
+    state = 0;
+    state_timer = 0;
+  }
+  move(toward(facing, accelerated() ? 14 : 7), 0);
+
+  if (game_input.attack) {
+    state = skill_on(12) ? 11 : 2;
+    state_timer = 0;
+  } else if (game_input.jump_pressed) {
+    if (skill_on(4) && !air_jump_used) {
+      air_jump_used = 1;
+      play(sound("Sound\\ulvaq02.wav"));
+      vspeed = 18;
+      anim_counter = 0;
+      state = 5;
+      state_timer = 0;
+    } else if (game_input.down && skill_on(15)) {
+      enter_dive();
+    }
+  } else if (game_input.mana_weapon_use_pressed) {
+    anim_counter = 100;
+    weapon_start();
+    if (weapon_in_use == -1) anim_counter = 0;
+  } else if (reversing(facing)) {
+    state = 1;
+    state_timer = 0;
+  }
+
+  image = images("Image\\ulvaq03.png")[0];
+  trail(3, state_timer, 2);
+}
+
+void deer::state_dive() {
+  vspeed = 1;
+  if (state_timer == 0) play(sound("Sound\\ulvaq03.wav"));
+  ++state_timer;
+  // A blocked dive sets the timer to 120, so it ends on the next frame.
+  if (state_timer >= 120) {
+    if (action_value == 1) facing = 0;
+    if (action_value == 2) facing = 1;
+    state = 0;
+    state_timer = 0;
+  }
+  if (move(0, accelerated() ? 25 : 18)) state_timer = 120;
+  if (action_value == 1) move(accelerated() ? -18 : -10, 0);
+  if (action_value == 2) move(accelerated() ? 18 : 10, 0);
+
+  if (game_input.attack) {
+    state_timer = 0;
+    state = skill_on(12) ? 11 : 2;
+    action_value = 0;
+  } else if (game_input.mana_weapon_use_pressed) {
+    weapon_start();
+    action_value = 0;
+    state_timer = 0;
+    if (weapon_in_use == -1) anim_counter = 0;
+  }
+
+  image = images("Image\\ulvaq03.png")[0];
+  trail(3, state_timer, 2);
+}
+
+void deer::state_air_slash() {
+  if (state_timer == 0) {
+    double angle_value = facing;
+    if (charged) {
+      angle_value += 2;
+      charged = 0;
+    }
+    weapon_in_use = fire_shot(power, 0, 0, angle_value, 54);
+    play(sound("Sound\\ulvaq01.wav"));
+  }
+  if (!grounded) {
+    const int32_t step = accelerated() ? 8 : 4;
+    if (game_input.right) move(step, 0);
+    if (game_input.left) move(-step, 0);
+  }
+  if (state_timer < 20) {
+    // One turn about the body's centre in 18 frames, mirrored facing left.
+    if (shot* blade = shot_at(weapon_in_use)) {
+      const double a = state_timer * two_pi / 18;
+      const double theta = facing == 1 ? a : std::numbers::pi - a;
+      blade->place_at(std::cos(theta) * (width / 2 + 50) + x + width / 2 - 50,
+                      std::sin(theta) * (height / 2 + 50) + y + height / 2 - 50);
+    }
+  }
+  image = images("Image\\ulvaq03.png")[1 + (state_timer / 2) % 8];
+  ++state_timer;
+  if (state_timer >= 25) {
+    state = 0;
+    state_timer = 0;
+  }
+}
+
+void deer::state_holy_charge() {
+  image = images("Image\\ulvaq02.png")[3];
+  if (state_timer == 0) {
+    charged = 1;
+    play(sound("Sound\\e_charge.wav"));
+  }
+  ++state_timer;
+  if (state_timer >= 30) {
+    state = 0;
+    state_timer = 0;
+  }
+}
+
+void deer::state_special() {
+  ++state_timer;
+  const int32_t blade_x = x + width / 2 + facing * 600 - 600;
+  const int32_t blade_y = y + height / 2 - 120;
+  if (state_timer <= 12) {
+    image = images("Image\\ulvaq02.png")[3];
+    if (game_input.attack_pressed) {
+      ms -= special_cost;
+      gauge = 0;
+      state_timer = 15;  // confirmed
+    }
+  } else if (state_timer == 13) {
+  } else if (state_timer == 14) {
+    // Not confirmed in time: it ends at no cost.
+    state = 0;
+    state_timer = 0;
+    action_value = 0;
+  } else if (state_timer == 16) {
+    show_move_cutin(special_cutin);
+    action_value = fire_shot(7 * power, blade_x, blade_y, facing, 106);
+  } else if (state_timer >= 17 && state_timer <= 99) {
+    image = images("Image\\ulvaq02.png")[1];
+    gauge = 0;
+    blink = 1;
+    if (shot* blade = shot_at(static_cast<int32_t>(action_value))) {
+      blade->set_angle(facing);
+      blade->place_at(blade_x, blade_y);
+    }
+  } else if (state_timer >= 100) {
+    blink = 60;
+    state = 0;
+    state_timer = 0;
+    action_value = 0;
+  }
+}
+
+void deer::run_dying() {
+  blink = 1;
+  vspeed = 1;
+  stop_music();
+  if (state_timer == 0) {
+    anim_counter = random_up_to(7);
+    if (anim_counter <= 5) {
+      play(sound("Sound\\death.wav"));
+    } else if (anim_counter == 6) {
+      play(sound("Sound\\death2.wav"));
+    } else {
+      play(sound("Sound\\death3.wav"));
+    }
+    image = blank_image();
+  }
+  if (state_timer % 5 == 0 && state_timer < 100) {
+    // Variant 6 draws its own burst.
+    const int32_t kind = anim_counter <= 5 ? 96 : anim_counter == 7 ? 112 : 0;
+    if (kind != 0) {
+      fire_shot(0, x + width / 2, y + height / 2, random_up_to(30) * two_pi / 30, kind);
+    }
+  }
+  ++state_timer;
+  if (state_timer >= 160) state = dead_state;
+}
+
+// Stand-ins filled by the mana weapons, Mari mode and flying mode.
+int32_t deer::start_normal_weapon() { return -1; }
+void deer::run_normal_weapon() {}
+void deer::update_mari() {}
+void deer::update_flying() {}
