@@ -150,6 +150,7 @@ class deer : public UNIT, public Czanzou {
   int32_t map_col = 0;  // units digit
 
  private:
+  void steer_sideways(int32_t step);
   bool skill_on(int32_t index) const;
   bool accelerated() const;
   void run_normal_state();

@@ -255,8 +255,8 @@ void deer::state_grounded() {
   image = images("Image\\ulvaq01.png")[anim_counter / 3];
 }
 
-void deer::state_airborne() {
-  const int32_t step = accelerated() ? 8 : 4;
+// Left and right turn the player and move it by step pixels.
+void deer::steer_sideways(int32_t step) {
   if (game_input.right) {
     facing = 1;
     move(step, 0);
@@ -265,6 +265,11 @@ void deer::state_airborne() {
     facing = 0;
     move(-step, 0);
   }
+}
+
+void deer::state_airborne() {
+  const int32_t step = accelerated() ? 8 : 4;
+  steer_sideways(step);
 
   if (game_input.mana_weapon_use_pressed) {
     state_timer = 0;
@@ -305,14 +310,7 @@ void deer::swing_frame(bool dash_attack) {
     play(sound("Sound\\ulvaq01.wav"));
   }
   if (!grounded) {
-    if (game_input.right) {
-      facing = 1;
-      move(4, 0);
-    }
-    if (game_input.left) {
-      facing = 0;
-      move(-4, 0);
-    }
+    steer_sideways(4);
   }
   image = images("Image\\ulvaq02.png")[state_timer / 8];
   ++state_timer;
@@ -439,14 +437,7 @@ void deer::state_dash_jump() {
   image = images("Image\\ulvaq03.png")[1 + state_timer % 8];
   trail(5, state_timer, 2);
   const int32_t step = accelerated() ? 14 : 7;
-  if (game_input.right) {
-    facing = 1;
-    move(step, 0);
-  }
-  if (game_input.left) {
-    facing = 0;
-    move(-step, 0);
-  }
+  steer_sideways(step);
 
   if (game_input.mana_weapon_use_pressed) {
     state_timer = 0;

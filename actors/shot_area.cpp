@@ -24,18 +24,6 @@ using angles::two_pi;
 using shot_forms::draw_centred;
 using shot_forms::draw_plain;
 
-int32_t whole(double v) { return static_cast<int32_t>(v); }
-
-void set_box(shot& s, double width, double height, int32_t element, int32_t stun,
-             int32_t blink, double active) {
-  s.width = width;
-  s.height = height;
-  s.element = element;
-  s.stun = stun;
-  s.blink = blink;
-  s.active = active;
-}
-
 // Probe modes of shot::move.
 constexpr int32_t by_corners = 0;
 constexpr int32_t by_bottom_centre = 1;

@@ -20,8 +20,6 @@ using angles::two_pi;
 using shot_forms::draw_centred;
 using shot_forms::draw_plain;
 
-int32_t whole(double v) { return static_cast<int32_t>(v); }
-
 // How the animation cell follows the age.
 enum class cells {
   three_frames_each,  // (age % 6) / 3

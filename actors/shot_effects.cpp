@@ -17,8 +17,6 @@ using angles::pi;
 using shot_forms::draw_centred;
 using shot_forms::draw_point_centred;
 
-int32_t whole(double v) { return static_cast<int32_t>(v); }
-
 void set_box(shot& s, double size, int32_t element) {
   s.width = size;
   s.height = size;

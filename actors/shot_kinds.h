@@ -10,6 +10,20 @@
 
 namespace shot_kinds {
 
+// A real value truncated toward zero, as the drawings use it.
+inline int32_t whole(double v) { return static_cast<int32_t>(v); }
+
+// A kind's hit box and what its hit gives the target.
+inline void set_box(shot& s, double width, double height, int32_t element,
+                    int32_t stun, int32_t blink, double active) {
+  s.width = width;
+  s.height = height;
+  s.element = element;
+  s.stun = stun;
+  s.blink = blink;
+  s.active = active;
+}
+
 struct routines {
   void (*update)(shot&) = nullptr;
   void (*draw)(const shot&) = nullptr;

@@ -24,8 +24,6 @@ using shot_forms::draw_centred;
 using shot_forms::draw_default;
 using shot_forms::draw_plain;
 
-int32_t whole(double v) { return static_cast<int32_t>(v); }
-
 // The hit box and what it gives to the unit it hits.
 struct blade {
   double width = 0.0;

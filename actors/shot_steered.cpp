@@ -23,18 +23,6 @@ using angles::two_pi;
 using shot_forms::draw_centred;
 using shot_forms::draw_plain;
 
-int32_t whole(double v) { return static_cast<int32_t>(v); }
-
-void set_box(shot& s, double width, double height, int32_t element, int32_t stun,
-             int32_t blink, double active) {
-  s.width = width;
-  s.height = height;
-  s.element = element;
-  s.stun = stun;
-  s.blink = blink;
-  s.active = active;
-}
-
 // The image centred at the box centre moved back along a direction.
 void draw_centred_back(const shot& s, double direction, double back, double scale,
                        double rotation, int32_t opacity) {

@@ -26,8 +26,6 @@ using shot_forms::draw_centred;
 
 constexpr int32_t centre_probe = 2;
 
-int32_t whole(double v) { return static_cast<int32_t>(v); }
-
 struct missile {
   double width = 0.0;
   double height = 0.0;
