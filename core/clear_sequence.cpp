@@ -93,18 +93,21 @@ void STAGE::draw_clear() {
   draw_black_squares(f - squares_from - great_extra_frames * great);
 }
 
-void STAGE::award_clear(deer& player) {
-  run_award(player, "クリア特典", "☆1をゲット！");
-  player.add_stars(1);
-}
+void STAGE::award_clear(deer& player) { grant_stars(player, "クリア特典", "☆1をゲット！", 1); }
 
-void STAGE::award_great(deer& player) {
-  run_award(player, "グレート特典！", "☆×1をゲット！");
-  player.add_stars(1);
-}
+void STAGE::award_great(deer& player) { grant_stars(player, "グレート特典！", "☆×1をゲット！", 1); }
 
-// A figure far outside the view shows one page without a face.
-void STAGE::run_award(deer& player, const char* line1, const char* line2) {
+// A figure far outside the view shows one page without a face; the reward
+// follows only when the page was read, never after a closed window.
+bool STAGE::show_award(deer& player, const char* line1, const char* line2) {
   messenger.set_text(-10000, -10000, 0, line1, line2, "", "");
-  messenger.act(player);
+  return messenger.show(player);
+}
+
+void STAGE::grant_stars(deer& player, const char* line1, const char* line2, int32_t stars) {
+  if (show_award(player, line1, line2)) player.add_stars(stars);
+}
+
+void STAGE::grant_flag(deer& player, const char* line1, const char* line2, int32_t& flag) {
+  if (show_award(player, line1, line2)) flag = 1;
 }

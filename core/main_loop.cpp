@@ -52,12 +52,18 @@ constexpr int play_type_back = 1;  // returns at once
 constexpr int pause_result_open = -1;
 constexpr int pause_result_give_up = 1;
 constexpr int pause_result_quit = 3;
+constexpr int32_t map_zoom_state = 3;  // the field map zooms into a stage
 
 // What the headless summary reports, taken before the kit shuts down.
 struct run_snapshot {
   int32_t scene_mode = 0;
+  int32_t map_state = 0;
+  int32_t cursor_column = 0;
+  int32_t cursor_row = 0;
   int32_t stage = 0;
   int32_t clock = 0;
+  int32_t clear_state = 0;
+  int32_t kills = 0;
   int32_t x = 0;
   int32_t y = 0;
   int32_t hp = 0;
@@ -69,8 +75,13 @@ run_snapshot snapshot;
 std::string summary_members() {
   const run_snapshot& s = snapshot;
   return "\"scene_mode\": " + std::to_string(s.scene_mode) +
+         ", \"field_map\": {\"state\": " + std::to_string(s.map_state) +
+         ", \"column\": " + std::to_string(s.cursor_column) +
+         ", \"row\": " + std::to_string(s.cursor_row) + "}" +
          ", \"stage\": " + std::to_string(s.stage) +
          ", \"clock\": " + std::to_string(s.clock) +
+         ", \"clear_state\": " + std::to_string(s.clear_state) +
+         ", \"kills\": " + std::to_string(s.kills) +
          ", \"player\": {\"x\": " + std::to_string(s.x) +
          ", \"y\": " + std::to_string(s.y) + ", \"hp\": " + std::to_string(s.hp) +
          ", \"state\": " + std::to_string(s.state) +
@@ -79,8 +90,14 @@ std::string summary_members() {
 
 void take_snapshot(const deer& player) {
   snapshot.scene_mode = field_map.mode();
+  snapshot.map_state = field_map.state;
+  snapshot.cursor_column = player.map_row;  // the tens digit: the map's column
+  snapshot.cursor_row = player.map_col;
   snapshot.stage = player.get_stage_no();
-  snapshot.clock = current_stage != nullptr ? current_stage->clock : 0;
+  const bool staged = current_stage != nullptr;
+  snapshot.clock = staged ? current_stage->clock : 0;
+  snapshot.clear_state = staged ? current_stage->clear_state : 0;
+  snapshot.kills = staged ? current_stage->kill_count() : 0;
   snapshot.x = player.x;
   snapshot.y = player.y;
   snapshot.hp = player.hp;
@@ -156,6 +173,17 @@ void draw_transition_overlay(int c) {
   if (c > 25) {
     draw_closing_boxes(48 * (c - 25), 64 * (c - 25), 64 * (35 - c), 48 * (35 - c));
   }
+}
+
+// The menu opens only where it can run: on the field map (not while it
+// zooms into a stage) or in a stage in play. A press during the clear
+// sequence, the zoom-in or a hand-over is dropped, never kept for later.
+bool pause_allowed(const game_run& run) {
+  const int32_t mode = field_map.mode();
+  if (mode == fieldmap::mode_map) return field_map.state != map_zoom_state;
+  if (mode != fieldmap::mode_stage || current_stage == nullptr) return false;
+  const int32_t clear_state = current_stage->clear_state;
+  return clear_state == 0 || (clear_state == 1 && run.player.hp < 1);
 }
 
 void open_pause(game_run& run) {
@@ -310,7 +338,7 @@ bool game_loop_pass(game_run& run) {
   bool keep_running = true;
   if (run.transition_countdown > 0) --run.transition_countdown;
   game_input.poll();
-  if (!run.pause_open && game_input.pause_pressed != 0) open_pause(run);
+  if (!run.pause_open && game_input.pause_pressed != 0 && pause_allowed(run)) open_pause(run);
 
   if (field_map.mode() == fieldmap::mode_map) {
     keep_running = field_map_pass(run);

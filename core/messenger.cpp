@@ -86,10 +86,14 @@ void Messenger::add_text_face(const char* line1, const char* line2, const char* 
 
 int32_t Messenger::update(deer& player) {
   if (touches(player) && game_input.up_pressed && player.state == 1) {
-    act(player);
-    return update_modal;
+    return show(player) ? update_modal : update_nothing;
   }
   return update_nothing;
+}
+
+bool Messenger::show(deer& player) {
+  act(player);
+  return read_through;
 }
 
 int32_t Messenger::face_of(int32_t i) const {
@@ -106,6 +110,7 @@ void Messenger::act(deer& /*player*/) {
   capture_screen_to_image(0, 0, screen_width, screen_height, capture);
   set_draw_target(draw_target_back);
 
+  read_through = false;
   bool running = !quit_requested();
   const int32_t count = page_count < max_pages ? page_count : max_pages;
   for (int32_t i = 0; i < count && running; ++i) {
@@ -118,6 +123,7 @@ void Messenger::act(deer& /*player*/) {
     anim = 0;
     play_sound(sound("Sound\\page.wav"), 1, 1);
   }
+  read_through = running && !quit_requested();
 
   if (!quit_requested()) {
     draw_image(0, 0, capture, 1);

@@ -18,7 +18,11 @@ class Messenger : public OBJECT {
 
   // Runs the whole dialogue from page 1.
   void act(deer& player) override;
-  // Standing at the figure with up just pressed starts the dialogue (2).
+  // Runs the dialogue; true only when every page was read, not when the
+  // window closed or the game quit part-way.
+  bool show(deer& player);
+  // Standing at the figure with up just pressed starts the dialogue: 2
+  // once it was read to its end.
   int32_t update(deer& player) override;
 
   // Places the figure and makes the lines its only page.
@@ -35,6 +39,7 @@ class Messenger : public OBJECT {
 
   int32_t anim = 0;        // opening frames and the next-page sign's blink
   int32_t page_count = 0;  // pages in use
+  bool read_through = false;  // the last run reached its end
   std::array<int32_t, max_pages> faces{};  // 0 none, n cell n - 1 of the faces
   std::array<int32_t, max_pages> sides{};  // 0 left, else right
   std::array<page, max_pages> pages{};

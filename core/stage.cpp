@@ -83,15 +83,10 @@ OBJECT* STAGE::object_at(int32_t i) const {
 
 int32_t STAGE::doors_in_use() const { return std::clamp(door_count, 0, door_capacity); }
 
+// Placements run every frame in many stages, so nothing is allocated here.
 int32_t STAGE::spawn_enemy(enemy_array_ref enemies, int32_t at_x, int32_t at_y, int32_t facing) {
   const int32_t slots = static_cast<int32_t>(enemy_slots.size());
   const int32_t walk = std::min(enemies.length(), enemy_slot_count);
-  // An empty slot counts as free; so does one whose enemy is not alive.
-  std::vector<bool> free_slot(static_cast<std::size_t>(slots));
-  for (int32_t i = 0; i < slots; ++i) {
-    const ENEMY* held = slot(i);
-    free_slot[static_cast<std::size_t>(i)] = held == nullptr || held->alive == 0;
-  }
   const auto held_elsewhere = [&](const ENEMY* e, int32_t i) {
     for (int32_t k = 0; k < slots; ++k) {
       if (k != i && slot(k) == e) return true;
@@ -99,7 +94,9 @@ int32_t STAGE::spawn_enemy(enemy_array_ref enemies, int32_t at_x, int32_t at_y, 
     return false;
   };
   for (int32_t i = 0; i < slots; ++i) {
-    if (!free_slot[static_cast<std::size_t>(i)]) continue;
+    // An empty slot counts as free; so does one whose enemy is not alive.
+    const ENEMY* held = slot(i);
+    if (held != nullptr && held->alive != 0) continue;
     for (int32_t j = 0; j < walk; ++j) {
       ENEMY& e = enemies[j];
       if (e.alive != 0 || held_elsewhere(&e, i)) continue;

@@ -132,6 +132,10 @@ class STAGE {
   void run_clear();
   void draw_clear();
 
+  // The award bodies: one page in the stage's messenger, then the reward.
+  void grant_stars(deer& player, const char* line1, const char* line2, int32_t stars);
+  void grant_flag(deer& player, const char* line1, const char* line2, int32_t& flag);
+
   void clear_enemy_shots();
   void note_modal();
   int32_t modal_ran() const;
@@ -207,7 +211,7 @@ class STAGE {
   void step_objects(deer& player);
   void step_gauge_timer();
   void show_pickup(const OBJECT& object);
-  void run_award(deer& player, const char* line1, const char* line2);
+  bool show_award(deer& player, const char* line1, const char* line2);
   void draw_layers(deer& player, statusbar& bar);
   void draw_enemy_gauge();
   // Hit resolution's parts: the damage against the target's affinity with

@@ -1,0 +1,188 @@
+#include "stages/stage_roster.h"
+
+#include <algorithm>
+
+#include "stages/stage00.h"
+#include "stages/stage00C.h"
+
+namespace {
+
+// The whole object first, then its build: the build is the class's own.
+template <class Stage>
+std::unique_ptr<STAGE> make() {
+  std::unique_ptr<STAGE> stage = std::make_unique<Stage>();
+  stage->build();
+  return stage;
+}
+
+// Every stage number of the game, in ascending order. A class not written
+// yet has no maker and plays as a bare stage.
+constexpr std::array<roster_entry, roster_size> roster{{
+    {0, "stage00", &make<stage00>},
+    {1, "stage01", nullptr},
+    {2, "stage02", nullptr},
+    {3, "stage03", nullptr},
+    {4, "stage04", nullptr},
+    {5, "stage05", nullptr},
+    {6, "stage06", nullptr},
+    {7, "stage07", nullptr},
+    {8, "stage08", nullptr},
+    {10, "stage10", nullptr},
+    {11, "stage11", nullptr},
+    {12, "stage12", nullptr},
+    {13, "stage13", nullptr},
+    {14, "stage14", nullptr},
+    {15, "stage15", nullptr},
+    {16, "stage16", nullptr},
+    {17, "stage17", nullptr},
+    {18, "stage18", nullptr},
+    {20, "stage20", nullptr},
+    {21, "stage21", nullptr},
+    {22, "stage22", nullptr},
+    {23, "stage23", nullptr},
+    {24, "stage24", nullptr},
+    {25, "stage25", nullptr},
+    {26, "stage26", nullptr},
+    {27, "stage27", nullptr},
+    {28, "stage28", nullptr},
+    {30, "stage30", nullptr},
+    {31, "stage31", nullptr},
+    {32, "stage32", nullptr},
+    {33, "stage33", nullptr},
+    {34, "stage34", nullptr},
+    {35, "stage35", nullptr},
+    {36, "stage36", nullptr},
+    {37, "stage37", nullptr},
+    {38, "stage38", nullptr},
+    {40, "stage40", nullptr},
+    {41, "stage41", nullptr},
+    {42, "stage42", nullptr},
+    {43, "stage43", nullptr},
+    {44, "stage44", nullptr},
+    {45, "stage45", nullptr},
+    {46, "stage46", nullptr},
+    {47, "stage47", nullptr},
+    {48, "stage48", nullptr},
+    {50, "stage50", nullptr},
+    {51, "stage51", nullptr},
+    {52, "stage52", nullptr},
+    {53, "stage53", nullptr},
+    {54, "stage54", nullptr},
+    {55, "stage55", nullptr},
+    {56, "stage56", nullptr},
+    {57, "stage57", nullptr},
+    {58, "stage58", nullptr},
+    {60, "stage60", nullptr},
+    {61, "stage61", nullptr},
+    {62, "stage62", nullptr},
+    {63, "stage63", nullptr},
+    {64, "stage64", nullptr},
+    {65, "stage65", nullptr},
+    {66, "stage66", nullptr},
+    {67, "stage67", nullptr},
+    {68, "stage68", nullptr},
+    {70, "stage70", nullptr},
+    {71, "stage71", nullptr},
+    {72, "stage72", nullptr},
+    {73, "stage73", nullptr},
+    {74, "stage74", nullptr},
+    {75, "stage75", nullptr},
+    {76, "stage76", nullptr},
+    {77, "stage77", nullptr},
+    {78, "stage78", nullptr},
+    {80, "stage80", nullptr},
+    {81, "stage81", nullptr},
+    {82, "stage82", nullptr},
+    {83, "stage83", nullptr},
+    {84, "stage84", nullptr},
+    {85, "stage85", nullptr},
+    {86, "stage86", nullptr},
+    {87, "stage87", nullptr},
+    {88, "stage88", nullptr},
+    {90, "stage90", nullptr},
+    {91, "stage91", nullptr},
+    {92, "stage92", nullptr},
+    {93, "stage93", nullptr},
+    {94, "stage94", nullptr},
+    {95, "stage95", nullptr},
+    {96, "stage96", nullptr},
+    {97, "stage97", nullptr},
+    {98, "stage98", nullptr},
+    {100, "stage03B", nullptr},
+    {101, "stage20B", nullptr},
+    {102, "stage00B", nullptr},
+    {103, "stage33B", nullptr},
+    {104, "stage43B", nullptr},
+    {105, "stage04B", nullptr},
+    {106, "stage44B", nullptr},
+    {107, "stage50B", nullptr},
+    {108, "stage15B", nullptr},
+    {109, "stage70B", nullptr},
+    {110, "stage71B", nullptr},
+    {111, "stage27B", nullptr},
+    {112, "stage27C", nullptr},
+    {113, "stage37B", nullptr},
+    {114, "stage46B", nullptr},
+    {115, "stage46C", nullptr},
+    {116, "stage46D", nullptr},
+    {117, "stage57B", nullptr},
+    {118, "stage65B", nullptr},
+    {119, "stage65C", nullptr},
+    {120, "stage76B", nullptr},
+    {121, "stage66B", nullptr},
+    {122, "stage66C", nullptr},
+    {123, "stage66D", nullptr},
+    {124, "stage66E", nullptr},
+    {125, "stage80B", nullptr},
+    {126, "stage80C", nullptr},
+    {127, "stage81B", nullptr},
+    {128, "stage82B", nullptr},
+    {129, "stage82C", nullptr},
+    {130, "stage82D", nullptr},
+    {131, "stage83B", nullptr},
+    {132, "stage87B", nullptr},
+    {133, "stage87C", nullptr},
+    {134, "stage87D", nullptr},
+    {135, "stage87E", nullptr},
+    {136, "stage44C", nullptr},
+    {137, "stage02B", nullptr},
+    {138, "stage10B", nullptr},
+    {139, "stage85B", nullptr},
+    {140, "stage36B", nullptr},
+    {141, "stage36C", nullptr},
+    {142, "stage36D", nullptr},
+    {143, "stage36E", nullptr},
+    {144, "stage90B", nullptr},
+    {145, "stage91B", nullptr},
+    {146, "stage91C", nullptr},
+    {147, "stage96B", nullptr},
+    {148, "stage96C", nullptr},
+    {149, "stage96D", nullptr},
+    {150, "stage96E", nullptr},
+    {151, "stage96F", nullptr},
+    {200, "stage00C", &make<stage00C>},
+}};
+
+static_assert(std::is_sorted(roster.begin(), roster.end(),
+                             [](const roster_entry& a, const roster_entry& b) {
+                               return a.number < b.number;
+                             }));
+
+}  // namespace
+
+std::span<const roster_entry> stage_roster() { return roster; }
+
+const roster_entry* find_stage(int32_t number) {
+  const auto it = std::lower_bound(
+      roster.begin(), roster.end(), number,
+      [](const roster_entry& e, int32_t n) { return e.number < n; });
+  return it != roster.end() && it->number == number ? &*it : nullptr;
+}
+
+std::unique_ptr<STAGE> make_stage(int32_t number) {
+  const roster_entry* entry = find_stage(number);
+  // A number the game does not know leads to the first town.
+  if (entry == nullptr) entry = find_stage(0);
+  if (entry->make == nullptr) return std::make_unique<STAGE>();
+  return entry->make();
+}

@@ -1,0 +1,89 @@
+#include "stages/stage_harness.h"
+
+#include "core/image_catalogue.h"
+#include "core/input.h"
+#include "core/quit.h"
+#include "core/sound_catalogue.h"
+#include "platform/headless.h"
+
+std::string presses(const std::string& key, int from, int count, int every) {
+  std::string script;
+  for (int i = 0; i < count; ++i) script += std::to_string(from + i * every) + " " + key + "\n";
+  return script;
+}
+
+StageHarness::StageHarness() = default;
+
+StageHarness::~StageHarness() { stop(); }
+
+void StageHarness::stop() {
+  run_.reset();
+  manager_.reset();
+  menu_.reset();
+  kit_.reset();
+  dir_.reset();
+  field_map.show();
+  field_map.state = 0;
+  clear_quit_request();
+  game_input.clear();
+}
+
+void StageHarness::start(const std::string& input, const player_preset& preset) {
+  stop();
+  dir_ = std::make_unique<headless_game::scoped_workdir>();
+  headless::options opts = headless_game::scoped_kit::no_raster_options();
+  opts.input_script = input;
+  kit_ = std::make_unique<headless_game::scoped_kit>(opts);
+  ASSERT_TRUE(kit_->started());
+  clear_quit_request();
+  game_input.clear();
+  load_images();
+  load_sounds();
+  headless::clear_sound_log();
+
+  player.techniques[0] = preset.first_visit_done ? 1 : 0;
+  for (auto [cell, state] : preset.cell_states) player.stage_results.at(cell) = state;
+  for (auto [cell, time] : preset.best_great_times) player.best_great_times.at(cell) = time;
+  for (auto [cell, time] : preset.best_times) player.best_times.at(cell) = time;
+  player.set_mode(preset.mode);
+  if (preset.hp >= 0) player.hp = preset.hp;
+
+  menu_ = std::make_unique<pausemenu>();
+  manager_ = std::make_unique<stagemanager>(player);
+  run_ = std::make_unique<game_run>(game_run{player, *menu_, *manager_});
+  run_->pacer.start();
+  field_map.show();
+  field_map.state = 0;
+  frame_counter = 0;
+}
+
+void StageHarness::enter(int32_t number) {
+  field_map.chosen_stage = number;
+  field_map.set_mode(fieldmap::mode_hand_over);
+  step();
+}
+
+bool StageHarness::step() { return game_loop_pass(*run_); }
+
+int StageHarness::step_until(const std::function<bool()>& condition, int limit) {
+  for (int passes = 0; passes < limit; ++passes) {
+    if (condition()) return passes;
+    if (!step()) return condition() ? passes + 1 : -1;
+  }
+  return condition() ? limit : -1;
+}
+
+int StageHarness::step_while_playing(int limit) {
+  return step_until([] { return field_map.mode() != fieldmap::mode_stage; }, limit);
+}
+
+int StageHarness::count_log(const std::string& event) {
+  int n = 0;
+  for (const std::string& line : headless::sound_log()) {
+    if (line.size() >= event.size() &&
+        line.compare(line.size() - event.size(), event.size(), event) == 0) {
+      ++n;
+    }
+  }
+  return n;
+}

@@ -1,0 +1,79 @@
+// A harness for the stage classes: a headless run of the real game loop
+// with the placeholder assets, a player preset with its progress, a stage
+// entered by number as the field map hands it over, and passes stepped
+// one at a time with scripted input. Input scripts count flips; each pass
+// of a stage in play flips once, a dialogue or fade flips on its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "actors/deer.h"
+#include "core/fieldmap.h"
+#include "core/globals.h"
+#include "core/headless_game.h"
+#include "core/main_loop.h"
+#include "core/pausemenu.h"
+#include "core/stage.h"
+#include "core/stagemanager.h"
+
+// The player as a test wants it before the stage is entered.
+struct player_preset {
+  int32_t mode = deer::normal_mode;
+  int32_t hp = -1;               // -1: the mode's full hit points
+  bool first_visit_done = true;  // false: a new game, before the opening stage
+  std::vector<std::pair<int32_t, int32_t>> cell_states;  // (cell, state)
+  std::vector<std::pair<int32_t, int32_t>> best_great_times;  // (cell, frames)
+  std::vector<std::pair<int32_t, int32_t>> best_times;        // (cell, frames)
+};
+
+// Lines of an input script that press a key (held one flip) count times,
+// every `every` flips from flip `from`.
+std::string presses(const std::string& key, int from, int count, int every = 2);
+
+class StageHarness : public ::testing::Test {
+ protected:
+  StageHarness();
+  ~StageHarness() override;
+
+  // Starts the kit with the input script and readies the player; a second
+  // start ends the first run.
+  void start(const std::string& input, const player_preset& preset = {});
+  // Enters a stage as the field map hands it over (the pass runs its
+  // first frame), after start.
+  void enter(int32_t number);
+  // One pass of the game loop; false once the run ended (quit, closed).
+  bool step();
+  // Passes until the condition holds: the passes taken, or -1 after limit.
+  int step_until(const std::function<bool()>& condition, int limit);
+  // Passes while the stage plays, until it leaves play or limit passes.
+  int step_while_playing(int limit);
+
+  STAGE& stage() const { return *current_stage; }
+  template <class S>
+  S& stage_as() const {
+    S* s = dynamic_cast<S*>(current_stage);
+    EXPECT_NE(s, nullptr) << "the live stage is not of the expected class";
+    return *s;
+  }
+  // How many sound-log lines end with the event ("play Sound\\page.wav").
+  static int count_log(const std::string& event);
+
+  // Ends the run: the stage, the kit, the working folder.
+  void stop();
+
+  deer player;
+
+ private:
+  std::unique_ptr<headless_game::scoped_workdir> dir_;
+  std::unique_ptr<headless_game::scoped_kit> kit_;
+  std::unique_ptr<pausemenu> menu_;
+  std::unique_ptr<stagemanager> manager_;
+  std::unique_ptr<game_run> run_;
+};
