@@ -22,8 +22,6 @@ constexpr int32_t slow_start_frames = 300;
 
 deer::deer() { reset(); }
 
-void deer::draw() {}
-
 void deer::reset() {
   set_shot_slots(shot_slot_count);
   vspeed = 0;

@@ -39,8 +39,8 @@ class deer : public UNIT, public Czanzou {
 
   // The frame step: dying, the mode's action state, shots, camera, cooldowns.
   void update() override;
-  // The drawing comes with a later issue.
   void reset() override;
+  // The trail, auras, wing, body and death burst; the shots draw apart.
   void draw() override;
   using Czanzou::draw;
 

@@ -1,8 +1,8 @@
 // The player's frame step and the action states of normal mode.
 #include <cmath>
 #include <cstddef>
-#include <numbers>
 
+#include "actors/angles.h"
 #include "actors/deer.h"
 #include "core/globals.h"
 #include "core/image_catalogue.h"
@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr double two_pi = 2.0 * std::numbers::pi;
+using angles::pi;
+using angles::two_pi;
+
 constexpr int32_t dying_state = 39;
 constexpr int32_t weapon_state = 6;
 constexpr int32_t heal_sparkle_kind = 98;
@@ -547,7 +549,7 @@ void deer::state_air_slash() {
     // One turn about the body's centre in 18 frames, mirrored facing left.
     if (shot* blade = shot_at(weapon_in_use)) {
       const double a = state_timer * two_pi / 18;
-      const double theta = facing == 1 ? a : std::numbers::pi - a;
+      const double theta = facing == 1 ? a : pi - a;
       blade->place_at(std::cos(theta) * (width / 2 + 50) + x + width / 2 - 50,
                       std::sin(theta) * (height / 2 + 50) + y + height / 2 - 50);
     }

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
+#include "actors/angles.h"
 #include "actors/deer.h"
 #include "core/globals.h"
 #include "core/image_catalogue.h"
@@ -401,9 +401,52 @@ TEST_F(DeerUpdate, AirSlashCirclesTheBody) {
   EXPECT_EQ(s.x, 100 + 15 + 65 - 50);
   EXPECT_EQ(s.y, 420 + 15 - 50);
   for (int i = 1; i < 5; ++i) p.state_air_slash();  // a quarter and a bit
-  const double a = 4 * 2 * std::numbers::pi / 18;
-  EXPECT_NEAR(s.x, std::cos(a) * 65 + 65, 1e-9);
-  EXPECT_NEAR(s.y, std::sin(a) * 65 + 385, 1e-9) << "clockwise on screen";
+  const double a = 4 * angles::two_pi / 18;  // the game's pi, not the library's
+  EXPECT_NEAR(s.x, std::cos(a) * 65 + 65, 1e-12);
+  EXPECT_NEAR(s.y, std::sin(a) * 65 + 385, 1e-12) << "clockwise on screen";
+}
+
+// A state whose timer counts up to N lasts N frames; the glide repeats
+// every 5 while its direction is held.
+TEST_F(DeerUpdate, TimedStatesLastTheirFrames) {
+  const struct {
+    const char* name;
+    int32_t state;
+    bool airborne, hold_right;
+    int32_t skill;
+    int32_t frames, state_after;
+  } cases[] = {
+      {"dash", 4, false, false, -1, 16, 0},
+      {"air dash", 9, true, false, -1, 20, 0},
+      {"glide released", 8, false, false, 10, 5, 0},
+      {"glide held", 8, false, true, 10, 5, 8},
+      {"back-cancel", 3, false, false, -1, 16, 0},
+      {"holy charge", 12, false, false, -1, 30, 0},
+      {"swing", 2, false, false, -1, 25, 0},
+      {"air slash", 7, true, false, -1, 25, 0},
+      {"special not confirmed", 14, false, false, -1, 14, 0},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    if (c.skill >= 0) skill(c.skill);
+    p.x = 300;
+    if (c.airborne) {
+      p.y = 100;
+      p.grounded = 0;
+    }
+    p.state = c.state;
+    p.state_timer = 0;
+    p.action_value = c.state == 8 ? 1 : 0;
+    game_input.right = c.hold_right;
+    int32_t counted = 0;
+    while (counted < 200) {
+      frame();
+      ++counted;
+      if (p.state != c.state || p.action_value != (c.state == 8 ? 1 : 0)) break;
+    }
+    EXPECT_EQ(counted, c.frames) << c.name;
+    EXPECT_EQ(p.state, c.state_after) << c.name;
+  }
 }
 
 TEST_F(DeerUpdate, HolyChargeThenSpecialCancelledOrConfirmed) {
