@@ -175,17 +175,6 @@ void draw_transition_overlay(int c) {
   }
 }
 
-// The menu opens only where it can run: on the field map (not while it
-// zooms into a stage) or in a stage in play. A press during the clear
-// sequence, the zoom-in or a hand-over is dropped, never kept for later.
-bool pause_allowed(const game_run& run) {
-  const int32_t mode = field_map.mode();
-  if (mode == fieldmap::mode_map) return field_map.state != map_zoom_state;
-  if (mode != fieldmap::mode_stage || current_stage == nullptr) return false;
-  const int32_t clear_state = current_stage->clear_state;
-  return clear_state == 0 || (clear_state == 1 && run.player.hp < 1);
-}
-
 void open_pause(game_run& run) {
   saved_frame_counter = frame_counter;
   run.paused_stage = current_stage;
@@ -291,6 +280,17 @@ void play(game_run& run) {
 }
 
 }  // namespace
+
+// The menu opens only where it can run: on the field map (not while it
+// zooms into a stage) or in a stage in play. A press during the clear
+// sequence, the zoom-in or a hand-over is dropped, never kept for later.
+bool pause_allowed(const game_run& run) {
+  const int32_t mode = field_map.mode();
+  if (mode == fieldmap::mode_map) return field_map.state != map_zoom_state;
+  if (mode != fieldmap::mode_stage || current_stage == nullptr) return false;
+  const int32_t clear_state = current_stage->clear_state;
+  return clear_state == 0 || (clear_state == 1 && run.player.hp < 1);
+}
 
 bool run_title(game_run& run) {
   for (;;) {

@@ -29,3 +29,5 @@ struct game_run {
 bool run_title(game_run& run);
 bool run_transition(game_run& run);
 bool game_loop_pass(game_run& run);
+// Whether a press of the pause button opens the menu in this pass.
+bool pause_allowed(const game_run& run);

@@ -221,3 +221,33 @@ TEST_F(MainLoopPause, QuittingFromTheFieldMapEndsTheRunAfterItsPass) {
 }
 
 }  // namespace
+
+// The pause button only opens the menu where it can run; elsewhere the
+// press is dropped, not kept for the field map.
+TEST_F(MainLoopGamePass, PauseOpensOnlyWhereTheMenuCanRun) {
+  struct pause_case {
+    const char* name;
+    int32_t mode;
+    int32_t map_state;
+    int32_t clear_state;
+    int32_t hp;
+    bool opens;
+  };
+  const pause_case cases[] = {
+      {"the field map", fieldmap::mode_map, 0, 2, 100, true},
+      {"a stage in play", fieldmap::mode_stage, 0, 0, 100, true},
+      {"the clear sequence", fieldmap::mode_stage, 0, 1, 100, false},
+      {"the clear sequence with the player beaten", fieldmap::mode_stage, 0, 1, 0, true},
+      {"a cleared stage", fieldmap::mode_stage, 0, 2, 100, false},
+      {"the zoom into a stage", fieldmap::mode_map, 3, 0, 100, false},
+      {"the hand-over", fieldmap::mode_hand_over, 3, 0, 100, false},
+  };
+  for (const pause_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    field_map.set_mode(c.mode);
+    field_map.state = c.map_state;
+    current_stage->clear_state = c.clear_state;
+    player.hp = c.hp;
+    EXPECT_EQ(pause_allowed(run), c.opens);
+  }
+}
