@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/deer.h"
 #include "core/fieldmap.h"
 #include "core/globals.h"
 #include "core/headless_game.h"
@@ -73,7 +74,11 @@ TEST_F(MainLoopRuns, TitleCounterWrapsAfter1280) {
 
 TEST_F(MainLoopRuns, TransitionDrawsThirtyPassesThenTheGameLoopCounts) {
   // Title passes at flips 0-9, the press at 10 draws nothing, the transition
-  // draws flips 10-39, the game loop runs from flip 40 on the field map.
+  // draws flips 10-39, the game loop runs from flip 40 on the field map (a
+  // save past the opening stage, so the map does not zoom into it).
+  deer visited;
+  visited.techniques[0] = 1;
+  ASSERT_EQ(visited.write_save(), 0);
   const auto run = play("10 z\n100 esc\n", 200);
   EXPECT_EQ(run.flips, 100);
   EXPECT_EQ(run.exit, "esc");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The title on the placeholder set: title music at start-up, a press at flip
 # 100 leaves it (silence and the enter sound), the 30-pass transition, the
-# game loop on the field map, and Esc at flip 200 ends the run.
+# game loop's field map entering the opening stage of a new game, and Esc
+# at flip 200 ends the run.
 set -euo pipefail
 build="$1"
 work="$(mktemp -d)"
@@ -34,5 +35,8 @@ grep -q '^[0-9]* play ' <(grep -v -xF '100 play Sound\enter.wav' "$log" | awk '$
 
 grep -qE '"flips": 200\b' "$summary" || fail "the run did not end at flip 200"
 grep -qE '"exit": "esc"' "$summary" || fail "the run did not end by Esc"
-grep -qE '"scene_mode": 1\b' "$summary" || fail "the game loop is not on the field map"
+# A new game: the field map's first pass zooms into the opening stage.
+grep -qxF '130 play Sound\stageenter.wav' "$log" || fail "the field map did not enter the opening stage"
+grep -qE '"scene_mode": -1\b' "$summary" || fail "the game loop is not in a stage"
+grep -qE '"stage": 200\b' "$summary" || fail "the stage is not the opening stage"
 echo "title_flow: ok"
