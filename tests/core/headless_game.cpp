@@ -1,4 +1,5 @@
 #include "core/headless_game.h"
+#include "core/fieldmap.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -125,6 +126,8 @@ run_result play(const run_request& request) {
   opts.shot_flips = request.shots;
   opts.out_dir = current_dir();
   headless::enable(opts);
+  // Each run starts from the state a fresh process has.
+  field_map = fieldmap{};
   run_result result;
   result.result = game_main();
   result.flips = headless::flips();

@@ -90,7 +90,11 @@ TEST_F(MainLoopRuns, TransitionDrawsThirtyPassesThenTheGameLoopCounts) {
 TEST_F(MainLoopRuns, ClosingThePauseMenuPutsTheCounterBack) {
   // As the run above, with the pause button (D) at flips 50 and 90: the menu
   // opens in passes 50-80 and closes in 91-121, and the counter is put back
-  // to its value before pass 50, so it counts passes 40-49 and 122-129.
+  // to its value before pass 50, so it counts passes 40-49 and 122-129. A
+  // save past the opening stage keeps the run on the map.
+  deer visited;
+  visited.techniques[0] = 1;
+  ASSERT_EQ(visited.write_save(), 0);
   const auto run = play("10 z\n50 d\n90 d\n130 esc\n", 200);
   EXPECT_EQ(run.flips, 130);
   EXPECT_EQ(frame_counter, 18);

@@ -22,8 +22,7 @@ void StageHarness::stop() {
   menu_.reset();
   kit_.reset();
   dir_.reset();
-  field_map.show();
-  field_map.state = 0;
+  field_map = fieldmap{};
   clear_quit_request();
   game_input.clear();
 }
@@ -52,8 +51,7 @@ void StageHarness::start(const std::string& input, const player_preset& preset) 
   manager_ = std::make_unique<stagemanager>(player);
   run_ = std::make_unique<game_run>(game_run{player, *menu_, *manager_});
   run_->pacer.start();
-  field_map.show();
-  field_map.state = 0;
+  field_map = fieldmap{};
   frame_counter = 0;
 }
 
