@@ -71,7 +71,6 @@ inline constexpr int32_t skill_economy = 14;
 inline constexpr int32_t skill_dive = 15;
 inline constexpr int32_t skill_wing = 17;
 inline constexpr int32_t skill_slow_walk = 19;
-inline constexpr int32_t skill_first_hp_up = 20;
 inline constexpr int32_t skill_deathlash = 30;
 inline constexpr int32_t skill_mari_charge = 31;
 

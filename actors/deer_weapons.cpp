@@ -73,7 +73,7 @@ bool deer::technique_on(int32_t index) const {
 
 int32_t deer::normal_weapon_cost(int32_t weapon) const {
   const normal_weapon& rule = rule_of(weapon);
-  const int32_t discount_skill = weapon == aegis ? skill_first_hp_up : skill_economy;
+  const int32_t discount_skill = weapon == aegis ? skill_hp_up : skill_economy;
   return skill_on(discount_skill) ? rule.economy_cost : rule.cost;
 }
 
