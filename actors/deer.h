@@ -107,11 +107,34 @@ class deer : public UNIT, public Czanzou {
   void state_dive();
   void state_special();
   void run_dying();
-  // Filled by the mana weapons, Mari mode and flying mode; empty until then.
+
+  // Normal-mode mana weapons: whether a slot's weapon can start now (the
+  // status bar greys it otherwise), the start on the use button (the id, or
+  // -1 when refused) and the weapon state 6.
+  bool can_use_normal_weapon(int32_t slot) const;
   int32_t start_normal_weapon();
   void run_normal_weapon();
+
+  // Mari mode: her state table, her action states and her weapons.
   void update_mari();
+  void mari_state_airborne();
+  void mari_state_grounded();
+  void mari_state_attack();
+  void mari_state_dash();
+  void mari_state_dash_jump();
+  void mari_state_glide();
+  void mari_state_air_dash();
+  void mari_state_charge();
+  void mari_state_dive();
+  void mari_state_deathlash();
+  void mari_state_charged_swing();
+  bool can_use_mari_weapon(int32_t slot) const;
+  int32_t start_mari_weapon();
+  void run_mari_weapon();
+
+  // Flying mode: one frame of the flying teacher, and her slots' readiness.
   void update_flying();
+  bool can_use_flying_weapon(int32_t slot) const;
 
   int32_t gauge = 0;
   int32_t charged = 0;
@@ -170,6 +193,65 @@ class deer : public UNIT, public Czanzou {
   void toggle_weapon(std::array<int32_t, slot_count>& slots, int32_t id);
   int32_t find_weapon_slot(const std::array<int32_t, slot_count>& slots,
                            int32_t id) const;
+
+  // The weapon frames of state 6, by weapon, and the steps they share.
+  void knife_frame();
+  void iron_ball_frame();
+  void wood_chip_frame();
+  void life_stone_frame();
+  void boomerang_frame();
+  void light_sword_frame();
+  void light_sword_dash_cut();
+  void place_light_blade(int32_t phase);
+  void shield_frame();
+  void star_bow_frame();
+  void gleam_frame();
+  void gleam_heal_frame();
+  void sonic_spear_frame();
+  void tonfa_frame();
+  void tonfa_whirl_frame();
+  void flying_knife_frame();
+  void thor_hammer_frame();
+  void hold_hammer(double theta, int32_t age);
+  void stroll_saw_frame();
+  void energy_rapier_frame();
+  void gram_frame();
+  void yagrush_frame();
+  void pillar_frame(int32_t weapon);
+  bool technique_on(int32_t index) const;
+  int32_t normal_weapon_cost(int32_t weapon) const;
+  bool slot_is_ready(int32_t slot) const;
+  bool slot_holds(int32_t weapon) const;
+  void set_slot_cooldown(int32_t frames);
+  bool pay_throw(int32_t weapon);
+  bool press_queued(int32_t weapon) const;
+  void air_steer(bool turning);
+  void end_weapon();
+  void swing_cell(int32_t cell);
+  void spin_cell(int32_t n);
+  shot* own_shot(double index, int32_t kind);
+  void place_on_circle(shot* s, double theta, int32_t radius);
+
+  // Mari's steps.
+  void mari_weapon_start();
+  void mari_ground_jump();
+  bool mari_air_jump();
+  void mari_swing_steer();
+  void mari_light_swing();
+  void mari_heavy_swing();
+  bool mari_charge_test();
+  void leave_combo(int32_t next_state);
+  void place_mari_swing();
+  void hell_trap_frame();
+  void mari_upper_frame();
+  void wedge_bloom_frame();
+  void regeneration_frame();
+  void scythe_frame();
+  void bloody_claw_frame();
+  void jet_kick_frame();
+
+  // The flying teacher's weapons.
+  void fire_flying_weapon();
 };
 
 // Stars a cell pays on its first clear and on its first great clear, one

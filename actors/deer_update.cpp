@@ -4,11 +4,14 @@
 
 #include "actors/angles.h"
 #include "actors/deer.h"
+#include "actors/deer_keys.h"
 #include "core/globals.h"
 #include "core/image_catalogue.h"
 #include "core/input.h"
 #include "core/sound_catalogue.h"
 #include "core/stage.h"
+
+using namespace deer_keys;
 
 namespace {
 
@@ -27,28 +30,8 @@ constexpr int32_t follow_left = 300;
 constexpr int32_t follow_bottom = 280;
 constexpr int32_t follow_top = 200;
 
-constexpr int32_t command_right_right = 0;
-constexpr int32_t command_left_left = 1;
-constexpr int32_t command_down_down = 2;
-constexpr int32_t command_down_up_down = 4;
-
 constexpr int32_t special_cost = 30;
 constexpr int32_t special_cutin = 24;
-
-void play(kit_handle s) { play_sound(s, 1, 1); }
-
-bool dash_command() {
-  return game_input.command == command_right_right || game_input.command == command_left_left;
-}
-
-// Right held while facing left, or left held while facing right.
-bool reversing(int32_t facing) {
-  return (game_input.right && facing == 0) || (game_input.left && facing == 1);
-}
-
-bool facing_held(int32_t facing) { return facing == 1 ? game_input.right != 0 : game_input.left != 0; }
-
-int32_t toward(int32_t facing, int32_t distance) { return facing == 1 ? distance : -distance; }
 
 }  // namespace
 
@@ -636,9 +619,3 @@ void deer::run_dying() {
   ++state_timer;
   if (state_timer >= 160) state = dead_state;
 }
-
-// Stand-ins filled by the mana weapons, Mari mode and flying mode.
-int32_t deer::start_normal_weapon() { return -1; }
-void deer::run_normal_weapon() {}
-void deer::update_mari() {}
-void deer::update_flying() {}

@@ -59,11 +59,11 @@ kit_handle weapon_icon(int32_t mode, int32_t weapon) {
   return images("Image\\mskill.png")[weapon];
 }
 
-// Whether the slot's weapon can start now. The cost in MS of each weapon
-// belongs to the weapon rules; until they are in, a slot that has finished
-// recharging counts as ready.
+// Whether the slot's weapon can start now: recharged and paid for.
 bool slot_ready(const deer& player, int32_t k) {
-  return k >= 0 && player.get_cooldown(k) == 0 && player.get_cooldown_total(k) != 0;
+  if (player.mode == deer::flying_mode) return player.can_use_flying_weapon(k);
+  if (player.mode == deer::mari_mode) return player.can_use_mari_weapon(k);
+  return player.can_use_normal_weapon(k);
 }
 
 int32_t shown_slots(const deer& player) {

@@ -79,6 +79,38 @@ TEST_F(StatusBar, WeaponSlotsGreyedWhileCoolingWithTheirGauges) {
   }
 }
 
+// A recharged slot is greyed while MS cannot pay for its weapon.
+TEST_F(StatusBar, SlotGreyedWhileMsCannotPay) {
+  start_raster();
+  fill_group(images("Image\\mskill.png"), solid(50, 50, white));
+  fill_group(images("Image\\mariskill.png"), solid(50, 50, white));
+  fill_group(images("Image\\senseiskill.png"), solid(50, 50, white));
+  const struct {
+    int32_t mode;
+    int32_t weapon;
+    int32_t ms;
+    bool ready;
+  } cases[] = {
+      {deer::normal_mode, 4, 20, true},   {deer::normal_mode, 4, 19, false},
+      {deer::mari_mode, 4, 45, true},     {deer::mari_mode, 4, 44, false},
+      {deer::flying_mode, 3, 90, true},   {deer::flying_mode, 3, 89, false},
+      {deer::flying_mode, 0, 0, true},  // the element shots cost nothing
+  };
+  for (const auto& c : cases) {
+    deer player;
+    player.mode = c.mode;
+    (c.mode == deer::normal_mode ? player.normal_slots
+     : c.mode == deer::mari_mode ? player.mari_slots
+                                 : player.flying_slots)[0] = c.weapon;
+    player.cooldown_total[0] = 40;
+    player.ms = c.ms;
+    player.current_slot = -1;
+    draw_once(player);
+    EXPECT_TRUE(near_colour(pixel(385, 444), c.ready ? white : rgb_probe{80, 80, 80}))
+        << "mode " << c.mode << " ms " << c.ms;
+  }
+}
+
 TEST_F(StatusBar, SelectedSlotSignOnlyForShownSlots) {
   start_raster();
   image_handles[images("Image\\equip.png").first] = solid(10, 10, white);
