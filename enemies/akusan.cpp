@@ -1,0 +1,21 @@
+#include "enemies/akusan.h"
+
+namespace {
+
+constexpr enemy_constants constants{.hp = 40, .width = 50, .height = 50, .power = 40, .shots = 30};
+constexpr image_group sheet = images("Image\\akusan.png");
+constexpr int32_t hopping_ball = 53;
+constexpr dying_sequence dying{.sheet = sheet, .frames = dying_frames::alternating, .cell = 0};
+
+}  // namespace
+
+akusan::akusan() { build(constants); }
+
+void akusan::think(deer& player) {
+  start_dying_when_beaten();
+  if (state == 10) {
+    run_dying(dying);
+  } else {
+    walk_and_fire(player, sheet, hopping_ball);
+  }
+}
