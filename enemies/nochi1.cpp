@@ -1,0 +1,23 @@
+#include "enemies/nochi1.h"
+
+namespace {
+
+constexpr enemy_constants constants{
+    .hp = 30, .width = 50, .height = 50, .power = 20, .shots = 1, .flags = enemy_flag::contact};
+constexpr image_group sheet = images("Image\\nochi01.png");
+constexpr dying_sequence dying{.sheet = sheet, .frames = dying_frames::five_each, .cell = 2};
+
+}  // namespace
+
+nochi1::nochi1() {
+  build(constants, {{elements::strike, ENEMY::resists}, {elements::slash, ENEMY::weak}});
+}
+
+void nochi1::think(deer&) {
+  start_dying_when_beaten();
+  if (state == 10) {
+    run_dying(dying);
+    return;
+  }
+  patrol(sheet, 3, ledge_rule::none, turn_rule::same_frame);
+}
