@@ -107,12 +107,15 @@ void STAGE::apply_enemy_hit(ENEMY& target, const shot& s, int32_t damage) {
     enemy_hp_before_hit = target.hp;
   }
   enemy_gauge_timer = gauge_after_hit;
+  const bool was_alive = target.hp >= 1;
   target.hp -= damage;
   last_hit_enemy = &target;
   if (target.hp < 0) target.hp = 0;
   target.blink = s.blink;
   target.stun = s.stun;
-  if (target.hp < 1) ++kill_total;
+  // One death counts once: a blink-0 shot landing on a beaten body again
+  // in the same frame is no second kill.
+  if (was_alive && target.hp < 1) ++kill_total;
 }
 
 void STAGE::reward_player_hit(deer& player, const shot& s, int32_t damage) {

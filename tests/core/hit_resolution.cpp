@@ -303,6 +303,17 @@ TEST_F(HitResolution, KillCountsOnceAndBlinkRefusesTheSecondHit) {
   EXPECT_EQ(e.last_hit_damage, 0);  // every call clears the recorded hit
 }
 
+TEST_F(HitResolution, ABeatenBodyHitAgainWithoutBlinkIsNoSecondKill) {
+  test_enemy& e = enemy(0);
+  e.hp = 7;
+  player.shots[0] = on(e, 2, 10, 0, 0);  // gives no blink
+  stage.resolve_player_shots(player, e, stage.effects);
+  ASSERT_EQ(e.hp, 0);
+  player.shots[0] = on(e, 2, 10, 0, 0);
+  stage.resolve_player_shots(player, e, stage.effects);
+  EXPECT_EQ(stage.kill_count(), 1);
+}
+
 TEST_F(HitResolution, DyingEnemyIsNeverHit) {
   test_enemy& e = enemy(0);
   e.state = 10;
