@@ -1,0 +1,32 @@
+#include "enemies/paper.h"
+
+#include "enemies/flyer_common.h"
+
+namespace {
+
+constexpr enemy_constants constants{.hp = 230, .width = 50, .height = 100, .power = 50, .shots = 1,
+                                    .flags = enemy_flag::flying | enemy_flag::contact};
+constexpr image_group sheet = images("Image\\paper.png");
+constexpr dying_sequence dying{
+    .sheet = sheet, .frames = dying_frames::fixed, .cell = 1, .blink_from = 1};
+
+}  // namespace
+
+paper::paper() {
+  build(constants, {{elements::strike, ENEMY::resists}, {elements::slash, ENEMY::weak},
+                    {elements::pierce, ENEMY::resists}});
+}
+
+void paper::think(deer& player) {
+  start_dying_when_beaten();
+  switch (state) {
+    case 0:
+      weave_toward(*this, player, sheet);
+      break;
+    case 10:
+      run_dying(dying);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,11 @@
+// A paper spirit weaving toward the player through walls.
+#pragma once
+
+#include "enemies/enemy_common.h"
+
+class paper : public ENEMY {
+ public:
+  paper();
+  void think(deer& player) override;
+};
+static_assert(has_enemy_shape<paper>);

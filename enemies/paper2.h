@@ -1,0 +1,11 @@
+// A paper spirit that sways sideways and fires rings of water.
+#pragma once
+
+#include "enemies/enemy_common.h"
+
+class paper2 : public ENEMY {
+ public:
+  paper2();
+  void think(deer& player) override;
+};
+static_assert(has_enemy_shape<paper2>);

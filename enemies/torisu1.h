@@ -1,0 +1,11 @@
+// A bird that glides along its aimed line, climbs and dives at the player again.
+#pragma once
+
+#include "enemies/enemy_common.h"
+
+class torisu1 : public ENEMY {
+ public:
+  torisu1();
+  void think(deer& player) override;
+};
+static_assert(has_enemy_shape<torisu1>);

@@ -1,0 +1,11 @@
+// The quicker bird: shorter glides and climbs, a faster dive.
+#pragma once
+
+#include "enemies/enemy_common.h"
+
+class torisu2 : public ENEMY {
+ public:
+  torisu2();
+  void think(deer& player) override;
+};
+static_assert(has_enemy_shape<torisu2>);

@@ -1,0 +1,11 @@
+// The quickest bird, leaving afterimages while it glides.
+#pragma once
+
+#include "enemies/enemy_common.h"
+
+class torisu3 : public ENEMY {
+ public:
+  torisu3();
+  void think(deer& player) override;
+};
+static_assert(has_enemy_shape<torisu3>);

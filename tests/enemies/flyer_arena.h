@@ -1,0 +1,95 @@
+// An open room for the flying enemies and the ring casters: 1200x600 with
+// only a floor whose top is y 550, the player placed in it, and a way to
+// field one enemy of any class for a case of a table.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <utility>
+
+#include "enemies/sample_enemy.h"
+#include "platform/internal.h"
+
+class flyer_arena : public enemy_shape_test {
+ protected:
+  static constexpr int32_t room_width = 1200;
+  static constexpr int32_t room_height = 600;
+  static constexpr int32_t floor_top = 550;
+
+  void SetUp() override {
+    enemy_shape_test::SetUp();
+    stage.map.load(room_width, room_height, std::span<const int32_t>{});
+    for (int32_t c = 0; c < room_width / tilemap::cell_size; ++c) stage.map.set_code(c, 11, 1);
+    place_player(300, 300);
+  }
+
+  void place_player(int32_t x, int32_t y) {
+    player.x = x;
+    player.y = y;
+    player.hp = player.max_hp;
+    player.blink = 0;
+  }
+
+  // Back to the start of the run's fixed random sequence, so a test can
+  // draw what the enemy is about to draw and then let it draw the same.
+  static void rewind_random() { platform_internal::clock_start(); }
+
+  // One enemy spawned into the stage for as long as the value lives.
+  class fielded {
+   public:
+    fielded(STAGE& stage, std::unique_ptr<ENEMY> enemy, int32_t x, int32_t y, int32_t facing)
+        : stage_(stage), enemy_(std::move(enemy)) {
+      EXPECT_EQ(stage_.spawn_enemy(enemy_.get(), 1, x, y, facing), 0);
+    }
+    ~fielded() {
+      for (ENEMY*& held : stage_.enemy_slots) {
+        if (held == enemy_.get()) held = nullptr;
+      }
+    }
+    fielded(const fielded&) = delete;
+    fielded& operator=(const fielded&) = delete;
+    ENEMY& operator*() const { return *enemy_; }
+    ENEMY* operator->() const { return enemy_.get(); }
+
+   private:
+    STAGE& stage_;
+    std::unique_ptr<ENEMY> enemy_;
+  };
+
+  template <class E>
+  static std::unique_ptr<ENEMY> make() {
+    return std::make_unique<E>();
+  }
+  using maker = std::unique_ptr<ENEMY> (*)();
+
+  fielded field(maker make_enemy, int32_t x, int32_t y, int32_t facing = 1) {
+    return fielded(stage, make_enemy(), x, y, facing);
+  }
+
+  // Stage frames until the enemy is gone, at most limit.
+  int32_t frames_until_gone(const ENEMY& e, int32_t limit = 200) {
+    int32_t frames = 0;
+    while (e.alive == 1 && frames < limit) {
+      stage.update(player);
+      ++frames;
+    }
+    return frames;
+  }
+
+  // A player's shot over the whole of a body, of an element no class
+  // resists or fears.
+  void strike(const ENEMY& e, int32_t power) {
+    constexpr int32_t unnamed_element = 9;
+    player.shots[0] =
+        test_shot(2, e.x, e.y, e.width > e.height ? e.width : e.height, power, unnamed_element);
+  }
+
+  static int32_t shots_of_kind(const ENEMY& e, int32_t kind) {
+    int32_t n = 0;
+    for (const shot& s : e.shots) n += s.kind == kind ? 1 : 0;
+    return n;
+  }
+};
