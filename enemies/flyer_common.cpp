@@ -80,10 +80,3 @@ void bounce(ENEMY& bouncer, int32_t speed_x, int32_t speed_y) {
   if (bouncer.move(0, speed_y * bouncer.param_b) == 1) bouncer.param_b = -bouncer.param_b;
 }
 
-void draw_turned(const ENEMY& e, kit_handle image, double angle) {
-  draw_world_image_rotated_alpha(centre_x(e), centre_y(e), 1.0, angle, image, 255);
-}
-
-void draw_rolling(const ENEMY& e) {
-  draw_turned(e, e.image, e.anim_counter * angles::two_pi / 100);
-}

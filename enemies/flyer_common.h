@@ -8,6 +8,7 @@
 #include <span>
 
 #include "enemies/enemy_common.h"
+#include "enemies/turned_draws.h"
 
 // What every shot of a ring or fan shares. Each starts at the body's
 // centre minus half its size; mode 0 is what a plain fire leaves.
@@ -52,7 +53,3 @@ void weave_toward(ENEMY& spirit, const UNIT& player, image_group sheet);
 // (y), 1 when unset; each axis reverses when its move is blocked.
 void bounce(ENEMY& bouncer, int32_t speed_x, int32_t speed_y);
 
-// An image turned about the body's centre, scale 1, full opacity.
-void draw_turned(const ENEMY& e, kit_handle image, double angle);
-// The rolling bodies: the image turned by anim_counter hundredths of a turn.
-void draw_rolling(const ENEMY& e);

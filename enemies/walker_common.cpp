@@ -12,11 +12,6 @@ constexpr int32_t blast_power_factor = 4;
 
 }  // namespace
 
-void draw_rolling(const ENEMY& body) {
-  const double turn = body.anim_counter * 2 * angles::pi / 100;
-  draw_world_image_rotated_alpha(centre_x(body), centre_y(body), 1.0, turn, body.image, 255);
-}
-
 std::array<corner, 4> squash_quad(int32_t x, int32_t y, int32_t width, int32_t height,
                                   int32_t t, int32_t facing) {
   const int32_t bottom = y + height;

@@ -1,5 +1,5 @@
 // What several ground walkers, hoppers and chargers do alike: the patrol,
-// the rolling draw, the bomb's blast, the player's offset, the rests, the
+// the bomb's blast, the player's offset, the rests, the
 // sprinter's run, the hop at the player and the beasts' walk with its
 // charge trail and squashing draw.
 #pragma once
@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "enemies/enemy_common.h"
+#include "enemies/turned_draws.h"
 
 // This body's centre minus the player's, by integer halves; dy is positive
 // when the player is higher.
@@ -18,9 +19,6 @@ inline int32_t player_dy(const UNIT& body, const UNIT& player) {
   return centre_y(body) - centre_y(player);
 }
 
-// The image turned about the body's centre by anim_counter hundredths of a
-// turn, unscaled and opaque, so a ball rolls the way it walks.
-void draw_rolling(const ENEMY& body);
 
 // The four corners, clockwise from the image's top-left, of a body that
 // squashes with the timer t: a trapezoid narrowing at the top below 10,

@@ -260,7 +260,9 @@ TEST_F(Walkers, NukezonbiRisesUntouchableThenWalksAndPauses) {
                                         2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 0, 0};
   for (size_t k = 0; k < 100; ++k) {
     frames(1);
-    if (k < shuffle.size()) EXPECT_EQ(e.image, sheet_cell(sheet, shuffle[k])) << "step " << k;
+    if (k < shuffle.size()) {
+      EXPECT_EQ(e.image, sheet_cell(sheet, shuffle[k])) << "step " << k;
+    }
   }
   EXPECT_EQ(e.x, 200);
   EXPECT_EQ(e.state, 1);
