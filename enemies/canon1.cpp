@@ -28,9 +28,9 @@ void canon1::think(deer&) {
     case 0:
     case 1:
       ++state_timer;
-      // Reached or passed: a restart count above the firing count, or a
-      // firing count of 0, still fires rather than stopping it for good.
-      if (state_timer >= param_b) {
+      // Reached or passed, so a restart count above the firing count still
+      // fires; a cannon given no firing count stays silent.
+      if (param_b > 0 && state_timer >= param_b) {
         state = 2;
         state_timer = 0;
       }

@@ -254,7 +254,7 @@ TEST_F(Guards, CannonFiresEveryRestartToFiringCountFrames) {
        1,
        {101, 103, 105},
        150},
-      {"no parameters: every other frame", 0, 0, 0, {2, 4, 6}, 200},
+      {"no parameters: never", 0, 0, 0, {}, 0},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
@@ -274,8 +274,8 @@ TEST_F(Guards, CannonFiresEveryRestartToFiringCountFrames) {
         EXPECT_EQ(s.angle, r.facing == 1 ? 0.0 : pi);
       }
     }
-    ASSERT_GE(frames.size(), 3u);
-    EXPECT_EQ(std::vector<int32_t>(frames.begin(), frames.begin() + 3), r.first_shots);
+    const std::size_t first = std::min<std::size_t>(frames.size(), 3);
+    EXPECT_EQ(std::vector<int32_t>(frames.begin(), frames.begin() + first), r.first_shots);
     EXPECT_EQ(static_cast<int32_t>(frames.size()), r.shots_in_400);
     EXPECT_EQ(count_log("play Sound\\e_canon.wav"), r.shots_in_400);
     EXPECT_EQ(cannon.y, 100) << "it hovers";
