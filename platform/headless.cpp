@@ -276,6 +276,9 @@ void headless_start() {
 }
 
 void headless_shutdown() {
+  // Shut down with the window still open and no Esc seen: the game ended
+  // itself, through its own menu.
+  if (!kit().closed) latch_exit("quit");
   run().summary = headless::summary_members();
   run().summary_taken = true;
 }

@@ -34,7 +34,9 @@ const options& current_options();
 int flips();              // flips so far
 int64_t virtual_us();     // the virtual clock
 
-// Why the run ended: "closed" (script or max flips not reached), "esc", "flips".
+// Why the run ended: "closed" (the script's close, or the window closed),
+// "esc", "flips" (the flip limit), or "quit" (the game shut the kit down by
+// itself, through its own menu).
 const char* exit_reason();
 void note_exit_reason(const char* reason);
 
