@@ -169,6 +169,9 @@ void set_video_hints(const headless::options* headless_opts) {
   } else if (headless_opts->accelerated) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  } else if (headless_opts->offscreen_window) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   } else {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -209,15 +212,20 @@ void destroy_video() {
   state.window = nullptr;
 }
 
+// Full screen is the desktop's size; the presentation letterboxes into it.
+Uint32 mode_flags() { return kit().windowed ? 0u : Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP}; }
+
+// A headless window that follows the window mode, as a real one does.
+bool window_follows_mode() {
+  return !kit().headless || headless::current_options().offscreen_window;
+}
+
 bool start_video() {
   auto& state = kit();
-  const bool accelerated_headless = state.headless && headless::current_options().accelerated;
-  Uint32 flags = 0;
-  if (state.headless) {
-    flags = SDL_WINDOW_HIDDEN | (accelerated_headless ? SDL_WINDOW_OPENGL : 0);
-  } else if (!state.windowed) {
-    flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
-  }
+  const headless::options& opts = headless::current_options();
+  const bool accelerated_headless = state.headless && opts.accelerated;
+  Uint32 flags = window_follows_mode() ? mode_flags() : Uint32{SDL_WINDOW_HIDDEN};
+  if (accelerated_headless) flags |= SDL_WINDOW_OPENGL;
   state.window = SDL_CreateWindow(title_utf8(state.title).c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, platform_internal::screen_width,
                                   platform_internal::screen_height, flags);
@@ -230,7 +238,7 @@ bool start_video() {
   state.back_buffer = make_screen_buffer(state.renderer);
   state.front_buffer = make_screen_buffer(state.renderer);
   state.target = state.back_buffer;
-  state.window_shown = !state.headless || accelerated_headless;
+  state.window_shown = window_follows_mode() || accelerated_headless;
   return state.back_buffer && state.front_buffer;
 }
 
@@ -268,9 +276,9 @@ int set_log_enabled(int enabled) {
 int ChangeWindowMode(int windowed) {
   auto& state = kit();
   state.windowed = windowed != 0;
-  if (state.started && state.window && !state.headless) {
+  if (state.started && state.window && window_follows_mode()) {
     // Textures belong to the renderer, which the switch keeps.
-    SDL_SetWindowFullscreen(state.window, state.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(state.window, mode_flags());
     if (state.windowed) {
       SDL_SetWindowSize(state.window, platform_internal::screen_width,
                         platform_internal::screen_height);
