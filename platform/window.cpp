@@ -215,6 +215,16 @@ void destroy_video() {
 // Full screen is the desktop's size; the presentation letterboxes into it.
 Uint32 mode_flags() { return kit().windowed ? 0u : Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP}; }
 
+// The size a window of the mode asks for: the whole desktop in full screen,
+// so that it covers the screen also where no window manager makes it so.
+SDL_Point mode_size(int display) {
+  SDL_DisplayMode desktop{};
+  if (!kit().windowed && SDL_GetDesktopDisplayMode(display, &desktop) == 0) {
+    return {desktop.w, desktop.h};
+  }
+  return {platform_internal::screen_width, platform_internal::screen_height};
+}
+
 // A headless window that follows the window mode, as a real one does.
 bool window_follows_mode() {
   return !kit().headless || headless::current_options().offscreen_window;
@@ -226,9 +236,12 @@ bool start_video() {
   const bool accelerated_headless = state.headless && opts.accelerated;
   Uint32 flags = window_follows_mode() ? mode_flags() : Uint32{SDL_WINDOW_HIDDEN};
   if (accelerated_headless) flags |= SDL_WINDOW_OPENGL;
+  const SDL_Point size = window_follows_mode()
+                             ? mode_size(0)
+                             : SDL_Point{platform_internal::screen_width,
+                                         platform_internal::screen_height};
   state.window = SDL_CreateWindow(title_utf8(state.title).c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, platform_internal::screen_width,
-                                  platform_internal::screen_height, flags);
+                                  SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (!state.window) return false;
   state.renderer = accelerated_headless
                        ? SDL_CreateRenderer(state.window, -1,
@@ -278,11 +291,18 @@ int ChangeWindowMode(int windowed) {
   state.windowed = windowed != 0;
   if (state.started && state.window && window_follows_mode()) {
     // Textures belong to the renderer, which the switch keeps.
+    // Size and place are set while the window is not full screen: a window
+    // manager heeds the mode, and without one only they count.
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(state.window));
+    const SDL_Point size = mode_size(display);
+    const auto fit = [&] {
+      SDL_SetWindowSize(state.window, size.x, size.y);
+      SDL_SetWindowPosition(state.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                            SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    };
+    if (!state.windowed) fit();
     SDL_SetWindowFullscreen(state.window, mode_flags());
-    if (state.windowed) {
-      SDL_SetWindowSize(state.window, platform_internal::screen_width,
-                        platform_internal::screen_height);
-    }
+    if (state.windowed) fit();
   }
   return 0;
 }
