@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-
 #include <string>
 
 #include "actors/deer.h"

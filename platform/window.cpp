@@ -2,9 +2,8 @@
 #include <fcntl.h>
 #include <iconv.h>
 #include <sys/file.h>
-#include <unistd.h>
-
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
