@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "core/sound_catalogue.h"
-
 namespace {
 
 constexpr enemy_constants constants{.hp = 700, .width = 30, .height = 30, .power = 45,
@@ -12,7 +10,6 @@ constexpr enemy_constants constants{.hp = 700, .width = 30, .height = 30, .power
 constexpr int32_t first_round_hp = mari2::finale_threshold;
 constexpr int32_t ring_rounds_from = 70;    // and below
 constexpr int32_t crossing_from = 10;       // and below
-constexpr int32_t hanging_kind = 83;
 
 }  // namespace
 
@@ -82,11 +79,10 @@ void mari2::ring_round(const UNIT& player, int32_t n) {
   if (n >= 70 && n <= 89) fall_with_blade(n - 70, n - 70);
   // Eight hanging shots on the upper half circle round her corner.
   if (n >= 90 && n <= 111 && n % 3 == 0) {
-    play_sound(sound("Sound\\equip.wav"), 1, 1);
     const int32_t k = (n - 90) / 3;
     const double a = facing == 0 ? (7 + k) * pi / 7 : (14 - k) * pi / 7;
-    fire_shot(power, static_cast<int32_t>(x + 100 * std::cos(a)),
-              static_cast<int32_t>(y + 100 * std::sin(a)), a, hanging_kind);
+    hang_shot(static_cast<int32_t>(x + 100 * std::cos(a)),
+              static_cast<int32_t>(y + 100 * std::sin(a)), a);
   }
   if (n >= 112 && n <= 126) param_a = (129 - n) * 15;
   if (n == 115) launch();

@@ -33,7 +33,6 @@ constexpr int32_t blade_frames = 20;
 constexpr int32_t mark_reach = 50;
 
 void play_call() { play_sound(sound("Sound\\e_mari.wav"), 1, 1); }
-void play_hanging_shot() { play_sound(sound("Sound\\equip.wav"), 1, 1); }
 void play_spray() { play_sound(sound("Sound\\bmimi00.wav"), 1, 1); }
 void play_kick() { play_sound(sound("Sound\\e_kick.wav"), 1, 1); }
 
@@ -245,10 +244,7 @@ void mari_duelist::arc(const duelist_moves& moves, const UNIT& player) {
     const double a = facing == 0 ? -(n - 30) * pi / 60 : (n - 30) * pi / 60 + pi;
     x = static_cast<int32_t>(param_a + 120 * std::cos(a));
     y = static_cast<int32_t>(param_b + 120 * std::sin(a));
-    if (n % 5 == 0) {
-      play_hanging_shot();
-      fire_shot(power, x, y, a, hanging_kind);
-    }
+    if (n % 5 == 0) hang_shot(x, y, a);
   }
   switch (n) {  // gliding back over the start
     case 100: x = (3 * x + param_a) / 4; break;
@@ -281,10 +277,7 @@ void mari_duelist::dash_through(const duelist_moves& moves, const UNIT& player, 
   if (n >= 40 && n <= 69) {
     if (n == 40) vspeed = 15;
     forward(21);
-    if (n % 4 == 2 * param_b) {
-      play_hanging_shot();
-      fire_shot(power, x, y, half_pi, hanging_kind);
-    }
+    if (n % 4 == 2 * param_b) hang_shot(x, y, half_pi);
   }
   if (!twice) {
     if (n == 90) {
@@ -546,6 +539,11 @@ void mari_duelist::circle_blade(int32_t step, int32_t radius) {
   const double a = facing == 1 ? turn : pi - turn;
   blade->place_at(std::cos(a) * (width / 2 + radius) + x + width / 2 - radius,
                   std::sin(a) * (height / 2 + radius) + y + height / 2 - radius);
+}
+
+void mari_duelist::hang_shot(int32_t at_x, int32_t at_y, double angle) {
+  play_sound(sound("Sound\\equip.wav"), 1, 1);
+  fire_shot(power, at_x, at_y, angle, hanging_kind);
 }
 
 void mari_duelist::launch(bool young_only) {

@@ -238,6 +238,8 @@ class mari_duelist : public ENEMY {
   void fire_big_blade();
   // The blade in param_b at its step round her centre.
   void circle_blade(int32_t step, int32_t radius);
+  // A shot of a hanging flight, left where it is put.
+  void hang_shot(int32_t at_x, int32_t at_y, double angle);
   // Every hanging shot flies; young_only spares those already launched.
   void launch(bool young_only = false);
   void kick_jet();
