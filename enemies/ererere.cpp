@@ -352,12 +352,4 @@ void ererere::leap() {
   if (n >= 2 && grounded == 1) end_move(2);
 }
 
-void ererere::draw() {
-  Czanzou::draw(110);
-  if (state == 14) {
-    draw_world_image_alpha(x, y, facing, image, opacity(state_timer * 2 + 50));
-  } else {
-    draw_body();
-  }
-  draw_shots();
-}
+void ererere::draw() { draw_fading_finale(); }

@@ -6,8 +6,9 @@
 #pragma once
 
 #include "enemies/enemy_common.h"
+#include "enemies/faded_duelist.h"
 
-class ererere : public ENEMY {
+class ererere : public faded_duelist {
  public:
   ererere();
   void think(deer& player) override;

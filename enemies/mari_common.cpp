@@ -582,18 +582,3 @@ shot* mari_duelist::kept_shot(int32_t slot, int32_t kind) {
   return kept != nullptr && kept->kind == kind ? kept : nullptr;
 }
 
-// ---- drawing ----
-
-void mari_duelist::draw_duelist(bool faded, int32_t opacity) {
-  Czanzou::draw(110);
-  if (faded) {
-    draw_world_image_alpha(x, y, facing, image, std::clamp(opacity, 0, 255));
-  } else {
-    draw_body();
-  }
-  draw_shots();
-}
-
-void mari_duelist::draw_fading_finale() {
-  draw_duelist(state == finale_state, state_timer * 2 + 50);
-}

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "enemies/enemy_common.h"
+#include "enemies/faded_duelist.h"
 
 // One band of a row of the choice: draws up to `last` pick `state`.
 struct move_band {
@@ -148,7 +149,7 @@ inline constexpr duelist_moves later_duel_moves = [] {
   return moves;
 }();
 
-class mari_duelist : public ENEMY {
+class mari_duelist : public faded_duelist {
  public:
   static constexpr int32_t finale_state = 14;
   static constexpr int32_t dying_state = 10;
@@ -248,11 +249,4 @@ class mari_duelist : public ENEMY {
   void side_pair();
   // The shot kept in a slot, while it still holds the kind fired.
   shot* kept_shot(int32_t slot, int32_t kind);
-
-  // ---- drawing ----
-  // Trail, then the body: faded at the opacity (whatever the blink), or
-  // the default body; then her shots.
-  void draw_duelist(bool faded, int32_t opacity);
-  // The body fading in over the finale's timer (ererere's drawing too).
-  void draw_fading_finale();
 };
