@@ -231,7 +231,9 @@ void horigod3::turning_cross() {
   image = sheet_cell(sheet, 2);
   const int32_t t = ++state_timer;
   if (t % 5 == 0 && t > 20 && t < 70) {
-    for (int32_t k = 0; k < 4; ++k) fire_from_centre(power, 40, t * two_pi / 300 + k * half_pi, star_kind);
+    for (int32_t k = 0; k < 4; ++k) {
+      fire_from_centre(power, 40, t * two_pi / 300 + k * half_pi, star_kind);
+    }
   }
   end_attack_after(89);
 }

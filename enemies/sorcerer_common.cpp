@@ -84,7 +84,9 @@ void sorcerer::fire_spokes_from_centre(int32_t shot_power, int32_t count, int32_
 void sorcerer::fire_aimed_spray(const UNIT& player, int32_t divisor, double half_spread) {
   play_cast();
   const int32_t r = random_up_to(100);
-  const double at_corner = std::atan2(static_cast<double>(player.y - y), static_cast<double>(player.x - x));
+  // At the player's corner from this one's, not centre to centre.
+  const double at_corner =
+      std::atan2(static_cast<double>(player.y - y), static_cast<double>(player.x - x));
   fire_shot(power / 3, spray_x(), y, at_corner + r * pi / divisor - half_spread, spray_kind);
 }
 
