@@ -317,6 +317,48 @@ TEST_F(FinaleGods, Sensei5DiesInTwentyEightFramesAndItsRingStops) {
   EXPECT_EQ(pictures[27], sheet[2]);
 }
 
+// The draws' extras, counted in draw calls: the barrier's six copies once
+// it is up; the twenty sparks of the charge, drawn even while the body
+// blinks; the great attack's two flashes in its first 15 frames.
+TEST_F(FinaleGods, DrawsTheirBarrierSparksAndFlash) {
+  const kit_handle picture = make_empty_image(200, 200, 0);
+  for (const image_group g : {images("Image\\sensei.png"), images("Image\\horigod3.png"),
+                              images("Image\\efect42.png")}) {
+    for (int32_t c = 0; c < g.count; ++c) image_handles[static_cast<size_t>(g.first + c)] = picture;
+  }
+  const auto calls = [](ENEMY& e) {
+    const int64_t before = headless::draw_calls();
+    e.draw();
+    return headless::draw_calls() - before;
+  };
+
+  const fielded teacher = field(make<sensei5>, 220, 140);
+  teacher->tick(player);
+  EXPECT_EQ(calls(*teacher), 1) << "the body alone before the barrier";
+  for (int32_t t = 1; t <= 6; ++t) teacher->tick(player);
+  ASSERT_EQ(teacher->affinity[1], ENEMY::immune);
+  EXPECT_EQ(calls(*teacher), 7);
+
+  const struct {
+    const char* name;
+    int32_t state, timer, blink;
+    int64_t draws;
+  } rows[] = {
+      {"drifting", 1, 10, 0, 1},        {"charging", 3, 10, 0, 21},
+      {"charging, blinking", 3, 70, 2, 20}, {"great attack, t 5", 7, 5, 0, 3},
+      {"great attack, t 15", 7, 15, 0, 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const fielded god = field(make<horigod3>, 220, 140);
+    god->state = row.state;
+    god->state_timer = row.timer;
+    god->blink = row.blink;
+    god->image = picture;
+    EXPECT_EQ(calls(*god), row.draws);
+  }
+}
+
 // The true form: a drift of 31 frames with steps from four even draws,
 // then the attack by a fifth draw, one pixel narrower.
 TEST_F(FinaleGods, Horigod3DriftsThenDrawsItsAttack) {

@@ -186,6 +186,27 @@ TEST_F(Siramu, LyingBodyIsHitLow) {
   }
 }
 
+// Lying, the body is drawn turned on its side whatever the blink; standing,
+// it blinks two frames on and two off.
+TEST_F(Siramu, LyingBodyIsDrawnThroughTheBlink) {
+  const kit_handle picture = make_empty_image(50, 100, 0);
+  const struct {
+    const char* name;
+    int32_t state, blink;
+    int64_t draws;
+  } rows[] = {{"standing", 0, 0, 1}, {"standing, blinking", 0, 2, 0}, {"lying, blinking", 3, 2, 1}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const fielded e = field(make<siramu2>, 300, 200);
+    e->state = row.state;
+    e->blink = row.blink;
+    e->image = picture;
+    const int64_t before = headless::draw_calls();
+    e->draw();
+    EXPECT_EQ(headless::draw_calls() - before, row.draws);
+  }
+}
+
 TEST_F(Siramu, DyingSequences) {
   const struct {
     const char* name;
