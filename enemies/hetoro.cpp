@@ -2,7 +2,8 @@
 
 namespace {
 
-constexpr enemy_constants constants{.hp = 400, .width = 50, .height = 50, .power = 40, .shots = 200};
+constexpr enemy_constants constants{
+    .hp = 400, .width = 50, .height = 50, .power = 40, .shots = 200};
 constexpr image_group sheet = images("Image\\hetoro.png");
 constexpr int32_t jump_speed = 11;
 constexpr int32_t dying_end = 30;

@@ -8,7 +8,8 @@ namespace {
 
 using angles::pi;
 
-constexpr enemy_constants constants{.hp = 550, .width = 50, .height = 50, .power = 50, .shots = 200};
+constexpr enemy_constants constants{
+    .hp = 550, .width = 50, .height = 50, .power = 50, .shots = 200};
 constexpr image_group sheet = images("Image\\hetoro.png");
 constexpr int32_t jump_speed = 13;
 constexpr int32_t lunge_until = 3;

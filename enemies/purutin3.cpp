@@ -10,7 +10,8 @@ using angles::three_half_pi;
 
 constexpr enemy_constants constants{.hp = 650, .width = 200, .height = 200, .power = 40,
                                     .shots = 400, .flags = enemy_flag::contact};
-constexpr std::array<body_offset, 5> counter{{{-5, -65}, {-5, -50}, {-5, 20}, {-5, 35}, {-15, -15}}};
+constexpr std::array<body_offset, 5> counter{
+    {{-5, -65}, {-5, -50}, {-5, 20}, {-5, 35}, {-15, -15}}};
 constexpr std::array<body_offset, 5> flames{{{40, 10}, {25, 50}, {10, 90}, {25, 130}, {40, 170}}};
 constexpr counter_form form{.sheet = images("Image\\purutin3.png"),
                             .wind_up_cell = 1,
@@ -23,7 +24,8 @@ constexpr counter_form form{.sheet = images("Image\\purutin3.png"),
 
 constexpr int32_t wind_up = 20;
 // Bomb columns every 30 frames from 40 to 250, of four and of three.
-constexpr std::array<body_offset, 4> column_of_four{{{-25, 100}, {-25, -100}, {-25, -300}, {-25, -500}}};
+constexpr std::array<body_offset, 4> column_of_four{
+    {{-25, 100}, {-25, -100}, {-25, -300}, {-25, -500}}};
 constexpr std::array<body_offset, 3> column_of_three{{{-25, 0}, {-25, -200}, {-25, -400}}};
 constexpr int32_t first_bomb = 40;
 constexpr int32_t last_bomb = 250;

@@ -10,15 +10,15 @@ using angles::pi;
 constexpr enemy_constants constants{
     .hp = 5000, .width = 100, .height = 100, .power = 60, .shots = 500,
     .flags = enemy_flag::flying};
-constexpr std::array<double, 7> fire_fan{
+constexpr std::array<double, 7> fire_turns{
     0.0, pi / 15, -pi / 15, 2 * pi / 15, -2 * pi / 15, pi / 5, -pi / 5};
-constexpr std::array<double, 4> water_fan{pi / 15, -pi / 15, 2 * pi / 15, -2 * pi / 15};
+constexpr std::array<double, 4> water_turns{pi / 15, -pi / 15, 2 * pi / 15, -2 * pi / 15};
 constexpr std::array<double, 3> blast_spread{0.0, -pi / 4, pi / 4};
 // Every other frame, up to 90 degrees either side of the aim, in one of
 // three modes.
 constexpr sweeper_volleys volleys{
-    .fire_fan = fire_fan,
-    .water_fan = water_fan,
+    .fire_turns = fire_turns,
+    .water_turns = water_turns,
     .stream = {.period = 2, .left_mode = 3, .right_mode = 4, .mode_spread = 2,
                .step = pi / 100, .reach = half_pi},
     .blast_spread = blast_spread};

@@ -109,10 +109,10 @@ void orb_sweeper::fire_fans(const UNIT& player, const sweeper_volleys& volleys) 
   play_volley_call();
   const double aim = aim_at(player);
   if (param_a == 0) {
-    fire_fan(*this, orb(fire_orb, 5), aim, volleys.fire_fan);
+    fire_fan(*this, orb(fire_orb, 5), aim, volleys.fire_turns);
   } else {
     fire_ring_shot(*this, orb(water_orb, 5), aim);
-    fire_fan(*this, orb(water_orb, 4), aim, volleys.water_fan);
+    fire_fan(*this, orb(water_orb, 4), aim, volleys.water_turns);
   }
 }
 

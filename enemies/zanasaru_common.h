@@ -25,8 +25,8 @@ struct orb_stream {
 
 // What one fight's volleys hold.
 struct sweeper_volleys {
-  std::span<const double> fire_fan;   // turns off the aim, fire orbs in mode 5
-  std::span<const double> water_fan;  // beside the water orb at the aim, mode 4
+  std::span<const double> fire_turns;   // off the aim, fire orbs in mode 5
+  std::span<const double> water_turns;  // beside the water orb at the aim, mode 4
   orb_stream stream;
   std::span<const double> blast_spread;  // the orbs of one blast draw
 };

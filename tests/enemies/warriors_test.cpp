@@ -139,24 +139,25 @@ TEST_F(Warriors, CyclesAboveAndBelowHalf) {
 }
 
 // State 4 faces the player and jumps into state 3 with vspeed 11 (13 for
-// the spear), after 20 frames or at once below half.
+// the spear), after 20 frames or, below half the hit points, at once.
 TEST_F(Warriors, TheJump) {
   const struct {
     const char* name;
     maker make;
-    bool below_half;
-    int32_t frames, rise;
-  } rows[] = {{"hetoro", make<hetoro>, false, 20, 10},
-              {"hetoro below half", make<hetoro>, true, 1, 10},
-              {"hetoro2", make<hetoro2>, false, 20, 12},
-              {"hetoro3", make<hetoro3>, false, 1, 10}};
+    int32_t hp, frames, rise;
+  } rows[] = {{"hetoro", make<hetoro>, 400, 20, 10},
+              {"hetoro at half", make<hetoro>, 200, 20, 10},
+              {"hetoro below half", make<hetoro>, 199, 1, 10},
+              {"hetoro2", make<hetoro2>, 550, 20, 12},
+              {"hetoro2 below half", make<hetoro2>, 274, 1, 12},
+              {"hetoro3", make<hetoro3>, 3000, 1, 10}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     stand_player(500);
     const fielded e = field(row.make, 300, on_floor_y, 0);
     settle(*e, 4);
     e->param_a = 1;
-    if (row.below_half) e->hp = e->max_hp / 2 - 1;
+    e->hp = row.hp;
     int32_t frames = 0;
     while (e->state == 4 && frames < 100) {
       e->tick(player);
@@ -339,7 +340,8 @@ TEST_F(Warriors, LeapsToARandomSide) {
     const char* name;
     maker make;
     int32_t state, dx, dy, frames;
-  } rows[] = {{"hetoro2", make<hetoro2>, 5, 30, -5, 40}, {"hetoro3", make<hetoro3>, 15, 60, -10, 20}};
+  } rows[] = {{"hetoro2", make<hetoro2>, 5, 30, -5, 40},
+              {"hetoro3", make<hetoro3>, 15, 60, -10, 20}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const fielded e = field(row.make, 300, on_floor_y, 0);
