@@ -298,7 +298,9 @@ TEST_F(CounterShooters, FlamesAreAHundredfoldAndCriesAndBombsSound) {
   e->tick(player);
   EXPECT_EQ(shots_of_kind(*e, 86), 1);
   for (const shot& s : e->shots) {
-    if (s.kind == 86) EXPECT_EQ(s.power, 4000);
+    if (s.kind == 86) {
+      EXPECT_EQ(s.power, 4000);
+    }
   }
   headless::clear_sound_log();
   run_state(*e, 4);
@@ -449,7 +451,9 @@ TEST_F(Giant, TheDenseSpiral) {
     EXPECT_EQ(first[0].dx, 75 - 10);
     EXPECT_EQ(first[0].dy, 75 - 10);
     EXPECT_DOUBLE_EQ(first[0].angle, (40 + (r0 - 15) / 15.0) * two_pi / 25);
-    if (below_half) EXPECT_DOUBLE_EQ(first[1].angle, (40 + (r1 - 15) / 15.0) * two_pi / 25);
+    if (below_half) {
+      EXPECT_DOUBLE_EQ(first[1].angle, (40 + (r1 - 15) / 15.0) * two_pi / 25);
+    }
 
     int32_t frames = 0;
     const std::vector<fired> all = run_state(giant(), 2, &frames);

@@ -409,7 +409,9 @@ TEST_F(SweeperRage, TheStreamCyclesThroughTheFourKinds) {
       EXPECT_GE(s.mode, 2);
       EXPECT_LE(s.mode, 5);
     }
-    if (frame == 30) EXPECT_EQ(boss().image, images("Image\\zanasaru.png")[4]);
+    if (frame == 30) {
+      EXPECT_EQ(boss().image, images("Image\\zanasaru.png")[4]);
+    }
   }
   EXPECT_EQ(kinds, (std::map<int32_t, int>{{101, 20}, {102, 20}, {103, 20}, {104, 20}}));
   EXPECT_EQ(count_log("play Sound\\e_zanasaru1.wav"), 2) << "frames 2 and 151";

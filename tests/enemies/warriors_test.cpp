@@ -95,7 +95,9 @@ TEST_F(Warriors, WalkingTurnsToThePlayerInItsStands) {
     for (int32_t frame = 1; frame <= 59; ++frame) {
       e->tick(player);
       poses.push_back(e->image);
-      if (frame == 20) EXPECT_EQ(e->x, 220);
+      if (frame == 20) {
+        EXPECT_EQ(e->x, 220);
+      }
     }
     EXPECT_EQ(poses[4], sheet[0]);
     EXPECT_EQ(poses[5], sheet[1]);
@@ -204,7 +206,9 @@ TEST_F(Warriors, TheSwordsSwing) {
       }
       const double x_before = sword.x;
       e->tick(player);
-      if (s >= 22) EXPECT_EQ(sword.x, x_before) << "left alone from s 23";
+      if (s >= 22) {
+        EXPECT_EQ(sword.x, x_before) << "left alone from s 23";
+      }
     }
   }
 }
