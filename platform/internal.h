@@ -79,6 +79,9 @@ int last_sound_buffer(int32_t sound);
 // The mixer level set on one of a handle's channels, -1 without audio.
 int sound_channel_level(int32_t sound, int buffer);
 bool music_stream_playing();
+// The audio driver the next kit start asks for; null gives the usual choice
+// (the dummy driver in headless mode, else SDL's own order).
+void set_audio_driver(const char* name);
 
 // ---- window, clock and input ----
 // False once set_log_enabled(0) switched the kit's messages off.
