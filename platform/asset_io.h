@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 using asset_file = int64_t;  // 0 is never a valid file
@@ -29,5 +31,32 @@ int64_t asset_tell(asset_file file);
 int asset_eof(asset_file file);
 int asset_close(asset_file file);
 
-// Reads a whole asset; false when it cannot be opened.
+// An allocator whose elements start uninitialised (value-initialising
+// ones, as resize does, is left out): for buffers that are always written
+// before they are read.
+template <typename T>
+struct for_overwrite_allocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = for_overwrite_allocator<U>;
+  };
+  for_overwrite_allocator() = default;
+  template <typename U>
+  for_overwrite_allocator(const for_overwrite_allocator<U>&) noexcept {}
+  template <typename U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
+
+// Bytes that a read fills: growing it does not zero-fill first.
+using asset_buffer = std::vector<uint8_t, for_overwrite_allocator<uint8_t>>;
+
+// Reads a whole asset, in one read of its length when the stream can tell
+// it; false when it cannot be opened.
+bool asset_read_all(const char* game_path, asset_buffer& bytes);
 bool asset_read_all(const char* game_path, std::vector<uint8_t>& bytes);

@@ -2,6 +2,8 @@
 // through the asset stream, empty images to draw into and screen captures.
 #include <png.h>
 
+#include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstring>
 
@@ -45,15 +47,20 @@ image_entry* live_entry(kit_handle image) {
 
 // ---- PNG decoding ----
 
+// Deflate never packs more than 1032 bytes into one, so a file cannot hold
+// more picture than this many times its own size.
+constexpr uint64_t max_inflate_ratio = 1032;
+
 struct png_source {
-  const std::vector<uint8_t>* bytes = nullptr;
+  const uint8_t* bytes = nullptr;
+  size_t size = 0;
   size_t position = 0;
 };
 
 void read_from_memory(png_structp png, png_bytep out, png_size_t count) {
   auto* source = static_cast<png_source*>(png_get_io_ptr(png));
-  if (count > source->bytes->size() - source->position) png_error(png, "truncated");
-  std::memcpy(out, source->bytes->data() + source->position, count);
+  if (count > source->size - source->position) png_error(png, "truncated");
+  std::memcpy(out, source->bytes + source->position, count);
   source->position += count;
 }
 
@@ -70,8 +77,6 @@ struct png_job {
   png_source source;
   int width = 0;
   int height = 0;
-  int channels = 0;
-  std::vector<uint8_t> raw;
   std::vector<png_bytep> rows;
 
   png_job() = default;
@@ -82,12 +87,22 @@ struct png_job {
   }
 };
 
-bool open_job(png_job& job, const std::vector<uint8_t>& bytes) {
-  job.source.bytes = &bytes;
+bool open_job(png_job& job, const uint8_t* bytes, size_t size) {
+  job.source = png_source{bytes, size, 0};
   job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, ignore_warning);
   if (!job.png) return false;
   job.info = png_create_info_struct(job.png);
   return job.info != nullptr;
+}
+
+// The rows as the file stores them (a filter byte each) must fit what the
+// file's bytes can inflate to; a tiny file that claims a huge picture is
+// refused before anything is allocated for it.
+bool plausible_for_file(const png_job& job) {
+  const uint64_t bits_per_pixel = uint64_t{png_get_channels(job.png, job.info)} *
+                                  png_get_bit_depth(job.png, job.info);
+  const uint64_t row_bytes = (static_cast<uint64_t>(job.width) * bits_per_pixel + 7) / 8 + 1;
+  return row_bytes * static_cast<uint64_t>(job.height) <= max_inflate_ratio * job.source.size;
 }
 
 bool read_header(png_job& job) {
@@ -96,7 +111,7 @@ bool read_header(png_job& job) {
   job.width = static_cast<int>(png_get_image_width(job.png, job.info));
   job.height = static_cast<int>(png_get_image_height(job.png, job.info));
   return job.width > 0 && job.height > 0 && job.width <= max_image_side &&
-         job.height <= max_image_side;
+         job.height <= max_image_side && plausible_for_file(job);
 }
 
 bool run_header(png_job& job) {
@@ -104,77 +119,98 @@ bool run_header(png_job& job) {
   return read_header(job);
 }
 
-// Palette and small grey depths expand to 8 bits, transparency to alpha,
-// 16-bit channels are cut to 8; grey and RGB are widened when converting.
-bool run_decode(png_job& job) {
+// Every form the file may take comes out as 8-bit B, G, R, A bytes on a
+// little-endian machine (A, R, G, B on a big-endian one): the 0xAARRGGBB
+// words of the textures. Palette and small grey depths expand, transparency
+// becomes alpha, 16-bit channels are cut to 8, grey is widened to RGB and a
+// missing alpha is filled opaque. Every chunk's CRC still guards the data,
+// so the second checksum of the compressed stream is not computed.
+void ask_for_texture_layout(png_structp png) {
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  if constexpr (std::endian::native == std::endian::little) {
+    png_set_bgr(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  } else {
+    png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
+    png_set_swap_alpha(png);
+  }
+  png_set_interlace_handling(png);
+#ifdef PNG_IGNORE_ADLER32
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+}
+
+bool run_decode(png_job& job, platform_internal::pixel_store& out) {
   if (setjmp(png_jmpbuf(job.png))) return false;
   if (!read_header(job)) return false;
-  png_set_expand(job.png);
-  png_set_strip_16(job.png);
+  ask_for_texture_layout(job.png);
   png_read_update_info(job.png, job.info);
-  job.channels = png_get_channels(job.png, job.info);
-  const size_t row_bytes = png_get_rowbytes(job.png, job.info);
-  if (job.channels < 1 || job.channels > 4 ||
-      row_bytes < static_cast<size_t>(job.width) * static_cast<size_t>(job.channels)) {
+  const size_t width = static_cast<size_t>(job.width);
+  if (png_get_channels(job.png, job.info) != 4 || png_get_rowbytes(job.png, job.info) != width * 4) {
     return false;
   }
-  job.raw.resize(row_bytes * static_cast<size_t>(job.height));
+  uint32_t* pixels = out.reserve(width * static_cast<size_t>(job.height));
   job.rows.resize(static_cast<size_t>(job.height));
-  for (int y = 0; y < job.height; ++y) job.rows[y] = job.raw.data() + row_bytes * y;
+  for (int y = 0; y < job.height; ++y) {
+    job.rows[static_cast<size_t>(y)] = reinterpret_cast<png_bytep>(pixels + width * static_cast<size_t>(y));
+  }
   png_read_image(job.png, job.rows.data());
   png_read_end(job.png, nullptr);
   return true;
 }
 
-uint32_t pixel_of(const uint8_t* p, int channels) {
-  uint32_t r = p[0], g = p[0], b = p[0], a = 255;
-  if (channels == 2) a = p[1];
-  if (channels >= 3) {
-    g = p[1];
-    b = p[2];
-  }
-  if (channels == 4) a = p[3];
-  return (a << 24) | (r << 16) | (g << 8) | b;
-}
-
 // ---- textures ----
 
-std::shared_ptr<picture> picture_from_pixels(const std::vector<uint32_t>& pixels, int width,
-                                             int height) {
+bool any_translucent(const uint32_t* pixels, size_t count) {
+  return std::any_of(pixels, pixels + count, [](uint32_t pixel) { return (pixel >> 24) != 0xFF; });
+}
+
+std::shared_ptr<picture> picture_from_pixels(const uint32_t* pixels, int width, int height) {
   auto pic = std::make_shared<picture>();
   pic->width = width;
   pic->height = height;
-  pic->has_alpha = false;
-  for (uint32_t pixel : pixels) {
-    if ((pixel >> 24) != 0xFF) {
-      pic->has_alpha = true;
-      break;
-    }
-  }
+  pic->has_alpha = any_translucent(pixels, static_cast<size_t>(width) * static_cast<size_t>(height));
   pic->texture = SDL_CreateTexture(kit().renderer, SDL_PIXELFORMAT_ARGB8888,
                                    SDL_TEXTUREACCESS_STATIC, width, height);
   if (!pic->texture) return nullptr;
-  if (SDL_UpdateTexture(pic->texture, nullptr, pixels.data(), width * 4) != 0) return nullptr;
+  if (SDL_UpdateTexture(pic->texture, nullptr, pixels, width * 4) != 0) return nullptr;
   return pic;
+}
+
+// The file's bytes and the decoded pixels of the last load stay allocated
+// for the next one: the game loads its pictures one after another.
+struct load_buffers {
+  asset_buffer file;
+  platform_internal::pixel_store pixels;
+};
+
+load_buffers& buffers() {
+  static load_buffers shared;
+  return shared;
 }
 
 // A picture for a file: decoded and uploaded, or with no raster only sized.
 std::shared_ptr<picture> load_picture(const char* path) {
   if (!kit().started || !path) return nullptr;
-  std::vector<uint8_t> bytes;
-  if (!asset_read_all(path, bytes)) return nullptr;
+  load_buffers& scratch = buffers();
+  if (!asset_read_all(path, scratch.file)) return nullptr;
+  int width = 0, height = 0;
   if (kit().no_raster) {
-    int width = 0, height = 0;
-    if (!platform_internal::read_png_size(bytes, width, height)) return nullptr;
+    if (!platform_internal::read_png_size(scratch.file.data(), scratch.file.size(), width, height)) {
+      return nullptr;
+    }
     auto pic = std::make_shared<picture>();
     pic->width = width;
     pic->height = height;
     return pic;
   }
-  std::vector<uint32_t> pixels;
-  int width = 0, height = 0;
-  if (!platform_internal::decode_png(bytes, pixels, width, height)) return nullptr;
-  return picture_from_pixels(pixels, width, height);
+  if (!platform_internal::decode_png(scratch.file.data(), scratch.file.size(), scratch.pixels,
+                                     width, height)) {
+    return nullptr;
+  }
+  return picture_from_pixels(scratch.pixels.data(), width, height);
 }
 
 bool inside(const SDL_Rect& part, const SDL_Rect& whole) {
@@ -186,9 +222,25 @@ bool inside(const SDL_Rect& part, const SDL_Rect& whole) {
 
 namespace platform_internal {
 
-bool read_png_size(const std::vector<uint8_t>& bytes, int& width, int& height) {
+uint32_t* pixel_store::reserve(size_t count) {
+  if (count > capacity_) {
+    pixels_ = std::make_unique_for_overwrite<uint32_t[]>(count);
+    capacity_ = count;
+  }
+  return pixels_.get();
+}
+
+bool read_png_size(const uint8_t* bytes, size_t size, int& width, int& height) {
   png_job job;
-  if (!open_job(job, bytes) || !run_header(job)) return false;
+  if (!open_job(job, bytes, size) || !run_header(job)) return false;
+  width = job.width;
+  height = job.height;
+  return true;
+}
+
+bool decode_png(const uint8_t* bytes, size_t size, pixel_store& pixels, int& width, int& height) {
+  png_job job;
+  if (!open_job(job, bytes, size) || !run_decode(job, pixels)) return false;
   width = job.width;
   height = job.height;
   return true;
@@ -196,17 +248,10 @@ bool read_png_size(const std::vector<uint8_t>& bytes, int& width, int& height) {
 
 bool decode_png(const std::vector<uint8_t>& bytes, std::vector<uint32_t>& pixels, int& width,
                 int& height) {
-  png_job job;
-  if (!open_job(job, bytes) || !run_decode(job)) return false;
-  width = job.width;
-  height = job.height;
-  pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-  for (int y = 0; y < height; ++y) {
-    const uint8_t* row = job.rows[y];
-    for (int x = 0; x < width; ++x) {
-      pixels[static_cast<size_t>(y) * width + x] = pixel_of(row + x * job.channels, job.channels);
-    }
-  }
+  pixel_store store;
+  if (!decode_png(bytes.data(), bytes.size(), store, width, height)) return false;
+  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+  pixels.assign(store.data(), store.data() + count);
   return true;
 }
 

@@ -148,10 +148,24 @@ std::vector<uint32_t> read_texture_pixels(SDL_Texture* texture, int width, int h
 // Writes an 8-bit RGBA PNG; false on any failure.
 bool write_png_file(const std::string& path, const std::vector<uint32_t>& pixels,
                     int width, int height);
-// Decodes a PNG held in memory into 0xAARRGGBB pixels.
+// Room for decoded pixels that keeps its size for the next decode and is
+// never zero-filled.
+class pixel_store {
+ public:
+  uint32_t* reserve(size_t count);
+  const uint32_t* data() const { return pixels_.get(); }
+
+ private:
+  std::unique_ptr<uint32_t[]> pixels_;
+  size_t capacity_ = 0;
+};
+// Decodes a PNG held in memory into 0xAARRGGBB pixels, row by row. A picture
+// larger than the file's bytes could hold is refused before any of it is
+// decoded.
+bool decode_png(const uint8_t* bytes, size_t size, pixel_store& pixels, int& width, int& height);
 bool decode_png(const std::vector<uint8_t>& bytes, std::vector<uint32_t>& pixels,
                 int& width, int& height);
-bool read_png_size(const std::vector<uint8_t>& bytes, int& width, int& height);
+bool read_png_size(const uint8_t* bytes, size_t size, int& width, int& height);
 
 // The kit's colour value as SDL components.
 inline SDL_Color colour_of(uint32_t colour) {
