@@ -124,8 +124,9 @@ int archive_stream_open(ArchiveStream& stream, ArchiveState& archive, std::strin
   if (!stream.entry.compressed) return 0;
 
   try {
-    stream.data.assign(stream.entry.size, 0);
-    if (!archive.in_memory || archive.image_scrambled) stream.compressed.assign(stored, 0);
+    // Both are written whole (by the read and the decoder) before any read.
+    stream.data.resize(stream.entry.size);
+    if (!archive.in_memory || archive.image_scrambled) stream.compressed.resize(stored);
   } catch (const std::bad_alloc&) {
     stream = ArchiveStream{};
     return -1;
@@ -228,6 +229,24 @@ int archive_stream_close(ArchiveStream& stream) {
   return 0;
 }
 
+namespace {
+
+// The file from the archive of its folder, when one holds it.
+bool open_in_archive(const char16_t* path, int async, OpenFileSlot& record) {
+  int index = -1;
+  std::string inner;
+  if (resolve_archive_path(path, index, &inner, inner_path_bytes) != 0) return false;
+  if (archive_stream_open(record.stream, *archive_cache_state(index), inner, async) != 0) {
+    archive_drop_use(index);
+    return false;
+  }
+  record.in_archive = true;
+  record.archive_index = index;
+  return true;
+}
+
+}  // namespace
+
 kit_file archive_file_open(const char16_t* path, int mode, int /*one*/, int async) {
   archive_layer_ensure_initialised();
   std::lock_guard guard(archive_layer_lock());
@@ -243,17 +262,11 @@ kit_file archive_file_open(const char16_t* path, int mode, int /*one*/, int asyn
     return 0;
   }
 
-  int index = -1;
-  std::string inner;
-  if (resolve_archive_path(path, index, &inner, inner_path_bytes) == 0) {
-    if (archive_stream_open(record->stream, *archive_cache_state(index), inner, async) == 0) {
-      record->in_archive = true;
-      record->archive_index = index;
-      table.put(slot, std::move(record));
-      return static_cast<kit_file>(archive_handle_bits | static_cast<uint32_t>(slot));
-    }
-    archive_drop_use(index);
-  }
+  auto serve = [&](std::unique_ptr<OpenFileSlot> served) {
+    table.put(slot, std::move(served));
+    return static_cast<kit_file>(archive_handle_bits | static_cast<uint32_t>(slot));
+  };
+  if (open_in_archive(path, async, *record)) return serve(std::move(record));
 
   bool out_of_descriptors = false;
   kit_file loose = plain_file_open_status(path, &out_of_descriptors);
@@ -262,11 +275,16 @@ kit_file archive_file_open(const char16_t* path, int mode, int /*one*/, int asyn
     archive_close_unused();
     loose = plain_file_open(path, mode, 1, async);
   }
-  if (loose == 0) return 0;
+  if (loose == 0) {
+    // A folder remembered without an archive may have got one since.
+    if (archive_forget_absent_archives() && open_in_archive(path, async, *record)) {
+      return serve(std::move(record));
+    }
+    return 0;
+  }
   record->in_archive = false;
   record->plain_handle = loose;
-  table.put(slot, std::move(record));
-  return static_cast<kit_file>(archive_handle_bits | static_cast<uint32_t>(slot));
+  return serve(std::move(record));
 }
 
 int archive_file_close(kit_file file) {

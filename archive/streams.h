@@ -9,6 +9,7 @@
 
 #include "archive/file_access.h"
 #include "archive/state.h"
+#include "platform/asset_io.h"
 
 inline constexpr int archive_open_file_slots = 32768;
 inline constexpr uint32_t archive_handle_bits = 0xF0000000u;
@@ -22,8 +23,8 @@ struct ArchiveStream {
   ArchiveState* archive = nullptr;
   ArchiveFileEntry entry{};
   bool decoded = false;           // `data` holds the decompressed contents
-  std::vector<uint8_t> data;
-  std::vector<uint8_t> compressed;  // stored bytes of a compressed file while read
+  asset_buffer data;
+  asset_buffer compressed;  // stored bytes of a compressed file while read
   bool at_end = false;
   uint64_t position = 0;
   bool async = false;
