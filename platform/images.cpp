@@ -172,6 +172,7 @@ std::shared_ptr<picture> picture_from_pixels(const uint32_t* pixels, int width, 
   pic->width = width;
   pic->height = height;
   pic->has_alpha = any_translucent(pixels, static_cast<size_t>(width) * static_cast<size_t>(height));
+  if (width == 1 && height == 1) pic->single_colour = pixels[0];
   pic->texture = SDL_CreateTexture(kit().renderer, SDL_PIXELFORMAT_ARGB8888,
                                    SDL_TEXTUREACCESS_STATIC, width, height);
   if (!pic->texture) return nullptr;
@@ -259,6 +260,33 @@ const image_entry* find_image(kit_handle image) { return live_entry(image); }
 
 void release_images() {
   for (image_entry& entry : table()) entry.pic.reset();
+}
+
+const std::vector<uint32_t>& picture_pixels(picture& pic) {
+  if (pic.pixels_generation == pic.generation && !pic.pixels.empty()) return pic.pixels;
+  if (pic.render_target) {
+    pic.pixels = read_texture_pixels(pic.texture, pic.width, pic.height);
+  } else {
+    // A loaded picture's texture cannot be read: copy it to one that can.
+    SDL_Renderer* renderer = kit().renderer;
+    flush_batch();
+    SDL_Texture* staging = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, pic.width, pic.height);
+    pic.pixels.clear();
+    if (staging) {
+      SDL_SetRenderTarget(renderer, staging);
+      SDL_RenderSetViewport(renderer, nullptr);
+      SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(pic.texture, 255);
+      SDL_RenderCopy(renderer, pic.texture, nullptr, nullptr);
+      pic.pixels = read_texture_pixels(staging, pic.width, pic.height);
+      SDL_DestroyTexture(staging);
+    }
+    restore_draw_target();
+  }
+  pic.pixels_generation = pic.generation;
+  return pic.pixels;
 }
 
 SDL_Texture* opaque_texture(picture& pic) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,9 @@ struct picture {
   bool render_target = false;  // made by make_empty_image
   uint64_t generation = 0;     // raised by every draw into it
   uint64_t twin_generation = 0;
+  std::optional<uint32_t> single_colour;  // the one pixel of a loaded 1x1 picture
+  std::vector<uint32_t> pixels;           // a copy of the texture, read when needed
+  uint64_t pixels_generation = 0;
 
   picture() = default;
   picture(const picture&) = delete;
@@ -123,6 +127,9 @@ void release_images();                           // kit_shutdown, before the ren
 // The texture to draw for transparent 0: the picture's own when it has no
 // alpha, else its opaque twin (made or refreshed here).
 SDL_Texture* opaque_texture(picture& pic);
+// The picture's 0xAARRGGBB pixels (width x height), read from its texture
+// the first time and again after a draw into it; empty when that fails.
+const std::vector<uint32_t>& picture_pixels(picture& pic);
 
 void drawing_start();  // the draw target is the back buffer again
 // Draw state for one draw: counts it and reports whether pixels are written.
