@@ -1,8 +1,12 @@
 // The image table: handles of (texture, source rectangle), loading PNG files
 // through the asset stream, empty images to draw into and screen captures.
 #include <png.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <csetjmp>
 #include <cstring>
@@ -77,6 +81,7 @@ struct png_job {
   png_source source;
   int width = 0;
   int height = 0;
+  bool translucent = false;  // some decoded pixel is not fully opaque
   std::vector<png_bytep> rows;
 
   png_job() = default;
@@ -119,72 +124,125 @@ bool run_header(png_job& job) {
   return read_header(job);
 }
 
-// Every form the file may take comes out as 8-bit B, G, R, A bytes on a
-// little-endian machine (A, R, G, B on a big-endian one): the 0xAARRGGBB
-// words of the textures. Palette and small grey depths expand, transparency
-// becomes alpha, 16-bit channels are cut to 8, grey is widened to RGB and a
-// missing alpha is filled opaque. Every chunk's CRC still guards the data,
-// so the second checksum of the compressed stream is not computed.
-void ask_for_texture_layout(png_structp png) {
+// Every form the file may take comes out as 8-bit R, G, B, A bytes on a
+// little-endian machine, whose red and blue the rows then swap (A, R, G, B
+// on a big-endian one): the 0xAARRGGBB words of the textures. Palette and
+// small grey depths expand, transparency becomes alpha, 16-bit channels are
+// cut to 8, grey is widened to RGB and a missing alpha is filled opaque.
+// Every chunk's CRC still guards the data, so the second checksum of the
+// compressed stream is not computed. Returns the number of passes.
+int ask_for_texture_layout(png_structp png) {
   png_set_expand(png);
   png_set_strip_16(png);
   png_set_gray_to_rgb(png);
   if constexpr (std::endian::native == std::endian::little) {
-    png_set_bgr(png);
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
   } else {
     png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
     png_set_swap_alpha(png);
   }
-  png_set_interlace_handling(png);
 #ifdef PNG_IGNORE_ADLER32
   png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
 #endif
+  return png_set_interlace_handling(png);
 }
 
-bool run_decode(png_job& job, platform_internal::pixel_store& out) {
+// Turns a decoded row into texture words; true when a pixel of it is not
+// fully opaque.
+bool finish_row(png_bytep row, int width) {
+  auto* words = reinterpret_cast<uint32_t*>(row);
+  uint32_t all_alpha = 0xFF000000u;
+  int x = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+#if defined(__SSE2__)
+    // Four pixels at a time: red and blue trade places, alpha is gathered.
+    const __m128i red_blue = _mm_set1_epi32(0x00FF00FF);
+    __m128i alphas = _mm_set1_epi32(-1);
+    for (; x + 4 <= width; x += 4) {
+      auto* at = reinterpret_cast<__m128i*>(words + x);
+      const __m128i word = _mm_loadu_si128(at);
+      const __m128i ends = _mm_and_si128(word, red_blue);
+      const __m128i swapped = _mm_or_si128(_mm_slli_epi32(ends, 16), _mm_srli_epi32(ends, 16));
+      _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(red_blue, word), swapped));
+      alphas = _mm_and_si128(alphas, word);
+    }
+    std::array<uint32_t, 4> lanes{};
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes.data()), alphas);
+    for (uint32_t lane : lanes) all_alpha &= lane;
+#endif
+    for (; x < width; ++x) {
+      const uint32_t word = words[x];
+      words[x] = (word & 0xFF00FF00u) | ((word & 0xFFu) << 16) | ((word >> 16) & 0xFFu);
+      all_alpha &= word;
+    }
+  } else {
+    for (; x < width; ++x) all_alpha &= words[x];
+  }
+  return all_alpha != 0xFF000000u;
+}
+
+bool run_decode(png_job& job, const platform_internal::room_for_pixels& room_for) {
   if (setjmp(png_jmpbuf(job.png))) return false;
   if (!read_header(job)) return false;
-  ask_for_texture_layout(job.png);
+  const int passes = ask_for_texture_layout(job.png);
   png_read_update_info(job.png, job.info);
-  const size_t width = static_cast<size_t>(job.width);
-  if (png_get_channels(job.png, job.info) != 4 || png_get_rowbytes(job.png, job.info) != width * 4) {
+  const size_t row_bytes = static_cast<size_t>(job.width) * 4;
+  if (png_get_channels(job.png, job.info) != 4 || png_get_rowbytes(job.png, job.info) != row_bytes) {
     return false;
   }
-  uint32_t* pixels = out.reserve(width * static_cast<size_t>(job.height));
+  const platform_internal::pixel_room room = room_for(job.width, job.height);
+  if (!room.pixels || room.pitch < row_bytes) return false;
   job.rows.resize(static_cast<size_t>(job.height));
-  for (int y = 0; y < job.height; ++y) {
-    job.rows[static_cast<size_t>(y)] = reinterpret_cast<png_bytep>(pixels + width * static_cast<size_t>(y));
+  auto* first_row = reinterpret_cast<png_bytep>(room.pixels);
+  for (size_t y = 0; y < job.rows.size(); ++y) job.rows[y] = first_row + room.pitch * y;
+  if (passes == 1) {
+    // Each row is finished while it is still in the cache.
+    for (png_bytep row : job.rows) {
+      png_read_row(job.png, row, nullptr);
+      job.translucent |= finish_row(row, job.width);
+    }
+  } else {
+    png_read_image(job.png, job.rows.data());
+    for (png_bytep row : job.rows) job.translucent |= finish_row(row, job.width);
   }
-  png_read_image(job.png, job.rows.data());
   png_read_end(job.png, nullptr);
   return true;
 }
 
 // ---- textures ----
 
-bool any_translucent(const uint32_t* pixels, size_t count) {
-  return std::any_of(pixels, pixels + count, [](uint32_t pixel) { return (pixel >> 24) != 0xFF; });
+// Sets what a picture knows of its pixels once they are decoded.
+void describe_pixels(picture& pic, const platform_internal::pixel_room& room,
+                     const platform_internal::decoded_picture& decoded) {
+  pic.width = decoded.width;
+  pic.height = decoded.height;
+  pic.has_alpha = decoded.has_alpha;
+  if (decoded.width == 1 && decoded.height == 1) pic.single_colour = *room.pixels;
 }
 
-std::shared_ptr<picture> picture_from_pixels(const uint32_t* pixels, int width, int height) {
-  auto pic = std::make_shared<picture>();
-  pic->width = width;
-  pic->height = height;
-  pic->has_alpha = any_translucent(pixels, static_cast<size_t>(width) * static_cast<size_t>(height));
-  if (width == 1 && height == 1) pic->single_colour = pixels[0];
-  pic->texture = SDL_CreateTexture(kit().renderer, SDL_PIXELFORMAT_ARGB8888,
-                                   SDL_TEXTUREACCESS_STATIC, width, height);
-  if (!pic->texture) return nullptr;
-  if (SDL_UpdateTexture(pic->texture, nullptr, pixels, width * 4) != 0) return nullptr;
-  return pic;
-}
+// Room for decoded pixels that keeps its size for the next decode and is
+// never zero-filled.
+class pixel_store {
+ public:
+  platform_internal::pixel_room room(int width, int height) {
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (count > capacity_) {
+      pixels_ = std::make_unique_for_overwrite<uint32_t[]>(count);
+      capacity_ = count;
+    }
+    return {pixels_.get(), static_cast<size_t>(width) * 4};
+  }
+
+ private:
+  std::unique_ptr<uint32_t[]> pixels_;
+  size_t capacity_ = 0;
+};
 
 // The file's bytes and the decoded pixels of the last load stay allocated
 // for the next one: the game loads its pictures one after another.
 struct load_buffers {
   asset_buffer file;
-  platform_internal::pixel_store pixels;
+  pixel_store pixels;
 };
 
 load_buffers& buffers() {
@@ -192,13 +250,58 @@ load_buffers& buffers() {
   return shared;
 }
 
+bool software_renderer() {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(kit().renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The software renderer's textures are plain memory: the pixels are decoded
+// straight into a streaming texture's own.
+std::shared_ptr<picture> decode_into_texture(const asset_buffer& file) {
+  auto pic = std::make_shared<picture>();
+  platform_internal::pixel_room locked;
+  auto room_for = [&](int width, int height) {
+    pic->texture = SDL_CreateTexture(kit().renderer, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (pic->texture && SDL_LockTexture(pic->texture, nullptr, &pixels, &pitch) == 0) {
+      locked = {static_cast<uint32_t*>(pixels), static_cast<size_t>(pitch)};
+    }
+    return locked;
+  };
+  platform_internal::decoded_picture decoded;
+  const bool done = platform_internal::decode_png(file.data(), file.size(), room_for, decoded);
+  if (done) describe_pixels(*pic, locked, decoded);
+  if (locked.pixels) SDL_UnlockTexture(pic->texture);
+  return done ? pic : nullptr;
+}
+
+// Other renderers keep their pixels elsewhere: decoded into reused room,
+// then uploaded.
+std::shared_ptr<picture> decode_and_upload(const asset_buffer& file, pixel_store& store) {
+  platform_internal::pixel_room room;
+  auto room_for = [&](int width, int height) { return room = store.room(width, height); };
+  platform_internal::decoded_picture decoded;
+  if (!platform_internal::decode_png(file.data(), file.size(), room_for, decoded)) return nullptr;
+  auto pic = std::make_shared<picture>();
+  describe_pixels(*pic, room, decoded);
+  pic->texture = SDL_CreateTexture(kit().renderer, SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_STATIC, decoded.width, decoded.height);
+  if (!pic->texture ||
+      SDL_UpdateTexture(pic->texture, nullptr, room.pixels, static_cast<int>(room.pitch)) != 0) {
+    return nullptr;
+  }
+  return pic;
+}
+
 // A picture for a file: decoded and uploaded, or with no raster only sized.
 std::shared_ptr<picture> load_picture(const char* path) {
   if (!kit().started || !path) return nullptr;
   load_buffers& scratch = buffers();
   if (!asset_read_all(path, scratch.file)) return nullptr;
-  int width = 0, height = 0;
   if (kit().no_raster) {
+    int width = 0, height = 0;
     if (!platform_internal::read_png_size(scratch.file.data(), scratch.file.size(), width, height)) {
       return nullptr;
     }
@@ -207,11 +310,8 @@ std::shared_ptr<picture> load_picture(const char* path) {
     pic->height = height;
     return pic;
   }
-  if (!platform_internal::decode_png(scratch.file.data(), scratch.file.size(), scratch.pixels,
-                                     width, height)) {
-    return nullptr;
-  }
-  return picture_from_pixels(scratch.pixels.data(), width, height);
+  return software_renderer() ? decode_into_texture(scratch.file)
+                             : decode_and_upload(scratch.file, scratch.pixels);
 }
 
 bool inside(const SDL_Rect& part, const SDL_Rect& whole) {
@@ -223,14 +323,6 @@ bool inside(const SDL_Rect& part, const SDL_Rect& whole) {
 
 namespace platform_internal {
 
-uint32_t* pixel_store::reserve(size_t count) {
-  if (count > capacity_) {
-    pixels_ = std::make_unique_for_overwrite<uint32_t[]>(count);
-    capacity_ = count;
-  }
-  return pixels_.get();
-}
-
 bool read_png_size(const uint8_t* bytes, size_t size, int& width, int& height) {
   png_job job;
   if (!open_job(job, bytes, size) || !run_header(job)) return false;
@@ -239,20 +331,27 @@ bool read_png_size(const uint8_t* bytes, size_t size, int& width, int& height) {
   return true;
 }
 
-bool decode_png(const uint8_t* bytes, size_t size, pixel_store& pixels, int& width, int& height) {
+bool decode_png(const uint8_t* bytes, size_t size, const room_for_pixels& room_for,
+                decoded_picture& decoded) {
   png_job job;
-  if (!open_job(job, bytes, size) || !run_decode(job, pixels)) return false;
-  width = job.width;
-  height = job.height;
+  if (!open_job(job, bytes, size) || !run_decode(job, room_for)) return false;
+  decoded = decoded_picture{job.width, job.height, job.translucent};
   return true;
 }
 
 bool decode_png(const std::vector<uint8_t>& bytes, std::vector<uint32_t>& pixels, int& width,
                 int& height) {
-  pixel_store store;
-  if (!decode_png(bytes.data(), bytes.size(), store, width, height)) return false;
-  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-  pixels.assign(store.data(), store.data() + count);
+  auto room_for = [&](int w, int h) {
+    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    return pixel_room{pixels.data(), static_cast<size_t>(w) * 4};
+  };
+  decoded_picture decoded;
+  if (!decode_png(bytes.data(), bytes.size(), room_for, decoded)) {
+    pixels.clear();
+    return false;
+  }
+  width = decoded.width;
+  height = decoded.height;
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -155,21 +156,23 @@ std::vector<uint32_t> read_texture_pixels(SDL_Texture* texture, int width, int h
 // Writes an 8-bit RGBA PNG; false on any failure.
 bool write_png_file(const std::string& path, const std::vector<uint32_t>& pixels,
                     int width, int height);
-// Room for decoded pixels that keeps its size for the next decode and is
-// never zero-filled.
-class pixel_store {
- public:
-  uint32_t* reserve(size_t count);
-  const uint32_t* data() const { return pixels_.get(); }
-
- private:
-  std::unique_ptr<uint32_t[]> pixels_;
-  size_t capacity_ = 0;
+// Where a decode writes its rows: 0xAARRGGBB pixels, rows `pitch` bytes
+// apart. No pixels refuses the picture.
+struct pixel_room {
+  uint32_t* pixels = nullptr;
+  size_t pitch = 0;
 };
-// Decodes a PNG held in memory into 0xAARRGGBB pixels, row by row. A picture
-// larger than the file's bytes could hold is refused before any of it is
-// decoded.
-bool decode_png(const uint8_t* bytes, size_t size, pixel_store& pixels, int& width, int& height);
+using room_for_pixels = std::function<pixel_room(int width, int height)>;
+struct decoded_picture {
+  int width = 0;
+  int height = 0;
+  bool has_alpha = false;  // some pixel is not fully opaque
+};
+// Decodes a PNG held in memory, row by row, into the room asked for once its
+// size is known. A picture larger than the file's bytes could hold is
+// refused before room is asked for.
+bool decode_png(const uint8_t* bytes, size_t size, const room_for_pixels& room_for,
+                decoded_picture& decoded);
 bool decode_png(const std::vector<uint8_t>& bytes, std::vector<uint32_t>& pixels,
                 int& width, int& height);
 bool read_png_size(const uint8_t* bytes, size_t size, int& width, int& height);
