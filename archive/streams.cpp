@@ -1,6 +1,7 @@
 #include "archive/streams.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <memory>
 #include <new>
@@ -79,12 +80,18 @@ bool decode_into(ArchiveStream& stream, const uint8_t* block, uint64_t block_byt
   return result.complete && result.produced == stream.entry.size;
 }
 
+// Descrambles the stored bytes of a compressed file read into `compressed`
+// and decodes them.
+bool descramble_and_decode(ArchiveStream& stream) {
+  const ArchiveState& archive = *stream.archive;
+  archive_xor(stream.compressed.data(), stream.compressed.size(),
+              archive_data_xor_position(archive, stream.entry, 0), archive.key);
+  return decode_into(stream, stream.compressed.data(), stream.compressed.size());
+}
+
 // A compressed file whose block fails after an asynchronous read reads as empty.
 void finish_compressed_read(ArchiveStream& stream) {
-  ArchiveState& archive = *stream.archive;
-  const uint64_t position = archive.header.version >= 5 ? stream.entry.size : stream.pending_file_position;
-  archive_xor(stream.compressed.data(), stream.compressed.size(), position, archive.key);
-  if (!decode_into(stream, stream.compressed.data(), stream.compressed.size())) {
+  if (!descramble_and_decode(stream)) {
     stream.data.clear();
     stream.entry.size = 0;
   }
@@ -137,9 +144,7 @@ int archive_stream_open(ArchiveStream& stream, ArchiveState& archive, std::strin
     sound = decode_into(stream, archive.image() + begin, stored);
   } else if (archive.in_memory) {
     std::copy_n(archive.image() + begin, stored, stream.compressed.begin());
-    archive_xor(stream.compressed.data(), stored, archive_data_xor_position(archive, stream.entry, 0),
-                archive.key);
-    sound = decode_into(stream, stream.compressed.data(), stored);
+    sound = descramble_and_decode(stream);
     stream.compressed = {};
   } else {
     stream.pending_file_position = begin;
@@ -149,10 +154,8 @@ int archive_stream_open(ArchiveStream& stream, ArchiveState& archive, std::strin
       stream.pending = 1;
       return 0;
     }
-    const uint64_t got = archive_read_xor_at(stream.compressed.data(), stored, archive.file, begin,
-                                             archive.key,
-                                             archive_data_xor_position(archive, stream.entry, 0));
-    sound = got == stored && decode_into(stream, stream.compressed.data(), stored);
+    const uint64_t got = plain_file_read_at(stream.compressed.data(), stored, begin, archive.file);
+    sound = got == stored && descramble_and_decode(stream);
     stream.compressed = {};
   }
   if (!sound) {
@@ -334,6 +337,24 @@ int archive_file_idle(kit_file file) {
   OpenFileSlot* record = slot_of(file);
   if (!record) return -1;
   return record->in_archive ? archive_stream_idle(record->stream) : plain_file_idle(record->plain_handle);
+}
+
+bool archive_file_take_contents(kit_file file, asset_buffer& bytes) {
+  OpenFileSlot* record = slot_of(file);
+  if (!record || !record->in_archive) return false;
+  ArchiveStream& stream = record->stream;
+  wait_idle(stream);
+  if (!stream.decoded || stream.position != 0 || stream.at_end ||
+      stream.data.size() != stream.entry.size) {
+    return false;
+  }
+  bytes = std::move(stream.data);
+  // What is left of the file is nothing, and nothing more to give.
+  stream.data = {};
+  stream.decoded = false;
+  stream.entry.size = 0;
+  stream.position = 0;
+  return true;
 }
 
 int archive_open_file_count() {

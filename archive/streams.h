@@ -58,6 +58,11 @@ int archive_stream_eof(ArchiveStream& stream);
 int archive_stream_idle(ArchiveStream& stream);
 int archive_stream_close(ArchiveStream& stream);
 
+// Moves a compressed file's decompressed contents into bytes when nothing
+// has been read from it yet; the file then reads as ended. False for loose
+// and stored files, and for bad handles.
+bool archive_file_take_contents(kit_file file, asset_buffer& bytes);
+
 // How many files are open through the archive set.
 int archive_open_file_count();
 // Whether an open handle is served from an archive (false for loose files

@@ -54,11 +54,22 @@ size_t read_into(Bytes& bytes, size_t filled, asset_file file) {
   return filled;
 }
 
+// Moves what the open file already holds in memory into bytes, where the
+// source can.
+bool take_contents(asset_file file, asset_buffer& bytes) {
+  return source().take_contents && source().take_contents(file, bytes);
+}
+bool take_contents(asset_file, std::vector<uint8_t>&) { return false; }
+
 template <typename Bytes>
 bool read_whole(const char* game_path, Bytes& bytes) {
   bytes.clear();
   const asset_file file = asset_open(game_path);
   if (file == 0) return false;
+  if (take_contents(file, bytes)) {
+    asset_close(file);
+    return true;
+  }
   size_t filled = 0;
   const int64_t length = length_of(file);
   if (length >= 0) {
