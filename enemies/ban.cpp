@@ -53,6 +53,7 @@ constexpr fixed_point high_left{0, 150, 1};
 constexpr fixed_point right_side{900, 350, 0};
 constexpr fixed_point low_left{0, 500, 1};
 constexpr fixed_point second_form_point{500, 100, 0};
+constexpr int32_t second_form_width = 100;
 constexpr int32_t second_form_height = 150;
 
 // The lower corners the fans open from.
@@ -227,6 +228,7 @@ void ban::take_second_form() {
   flying = 1;
   x = second_form_point.x;
   y = second_form_point.y;
+  width = second_form_width;
   height = second_form_height;
   facing = second_form_point.facing;
 }
