@@ -133,7 +133,7 @@ void godmari::run_bombs() {
       param_a = 0;
     }
     if (k > 0 && t == start + 30) image = pose(3);
-    run_bombing(*this, bomb_site_at(k), power, t, start);
+    run_bombing(*this, bomb_site_at(k), {power, power}, t, start);
   }
   if (t >= 450) {
     show_portrait_cutin(6);

@@ -276,7 +276,7 @@ void godmari2::run_bombs() {
     param_b = random_up_to(2);
   }
   if (t >= 61 && t <= 89) image = pose(3);
-  run_bombing(*this, bomb_site_at(param_b), 2 * power, t, 90);
+  run_bombing(*this, bomb_site_at(param_b), {power, 2 * power}, t, 90);
   if (t >= 240) {
     next(0);
     param_a = 0;
@@ -333,7 +333,7 @@ void godmari2::run_final_barrage(const UNIT& player) {
     param_b += param_b % 3 == 0 ? 3 : param_b % 3;
     param_b += random_up_to(2);
   }
-  run_bombing(*this, bomb_site_at(param_b % 3), 2 * power, t, 90);
+  run_bombing(*this, bomb_site_at(param_b % 3), {power, 2 * power}, t, 90);
   if (t == 210) {
     image = pose(5);
     if (param_b < 15) {

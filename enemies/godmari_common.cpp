@@ -32,14 +32,14 @@ const bomb_site* bomb_site_at(int32_t index) {
   return &bomb_sites[static_cast<std::size_t>(index)];
 }
 
-void run_bombing(ENEMY& e, const bomb_site* site, int32_t power, int32_t t, int32_t start) {
+void run_bombing(ENEMY& e, const bomb_site* site, bombing_power power, int32_t t, int32_t start) {
   if (site == nullptr) return;
-  if (t == start) e.fire_shot(power, site->target_x, site->target_y, 0, target_sign);
-  if (t == start + bomb_after) e.fire_shot(power, site->bomb_x, site->bomb_y, 0, explosion);
+  if (t == start) e.fire_shot(power.sign, site->target_x, site->target_y, 0, target_sign);
+  if (t == start + bomb_after) e.fire_shot(power.bombs, site->bomb_x, site->bomb_y, 0, explosion);
   const int32_t spiral_from = start + spiral_after;
   if (t >= spiral_from && t < spiral_from + spiral_frames) {
     e.image = sheet_cell(godmari_sheet, 4 + (t / 2) % 2);
     if (t == spiral_from) e.param_a = 0;
-    if (t % 2 == 0) lay_spiral(e, *site, power);
+    if (t % 2 == 0) lay_spiral(e, *site, power.bombs);
   }
 }

@@ -27,10 +27,16 @@ inline constexpr std::array<bomb_site, 3> bomb_sites{{
 // The site at an index; null outside the three.
 const bomb_site* bomb_site_at(int32_t index);
 
+// The powers of a run: the target sign's, and the bombs' of the run and
+// its spiral.
+struct bombing_power {
+  int32_t sign = 0;
+  int32_t bombs = 0;
+};
 // One frame of a bombing run at a site that starts at frame start: the
 // target sign at start, the bomb 30 frames later, and from 70 frames later
 // a 50-frame spiral of bombs, with the spiral's poses.
-void run_bombing(ENEMY& e, const bomb_site* site, int32_t power, int32_t t, int32_t start);
+void run_bombing(ENEMY& e, const bomb_site* site, bombing_power power, int32_t t, int32_t start);
 
 // Both forms vanish without a sound: blank at once, gone at timer 28.
 inline constexpr dying_sequence vanishing{.sheet = image_group{}, .blink_from = 28, .end = 28,
