@@ -30,7 +30,7 @@ class ai_duelist : public ENEMY {
   static constexpr int32_t water_strike = 24;
   static constexpr int32_t orb = 82;
 
-  // The prologue after any pulse: the drift, then state 10 once beaten.
+  // The prologue (after ai5's pulse): the drift, then state 10 once beaten.
   void ai_prologue();
   // hp under max / divisor, the fractions as integer divisions.
   bool below_fraction(int32_t divisor) const { return hp < max_hp / divisor; }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -262,7 +263,8 @@ TEST_F(AiDuelists, DriftInTheAirButHangDuringTheRain) {
   }
 }
 
-// The states a boss passes through from its spawn, with their frames.
+// The states a boss passes through from its spawn by its own thinks, with
+// their frames; each state's volleys are cleared at its end.
 std::vector<std::pair<int32_t, int32_t>> cycle(ENEMY& e, deer& player, int32_t ticks) {
   std::vector<std::pair<int32_t, int32_t>> spans;
   int32_t frames = 0;
@@ -281,12 +283,31 @@ std::vector<std::pair<int32_t, int32_t>> cycle(ENEMY& e, deer& player, int32_t t
   return spans;
 }
 
+// One full cycle of ai4 as the stage runs it: each state's length and its
+// cast sounds in the log.
 TEST_F(AiDuelists, Ai4RunsItsFixedCycle) {
   const fielded e = field(make<ai4>, 220, standing);
-  const std::vector<std::pair<int32_t, int32_t>> want{
-      {1, 41}, {2, 240}, {3, 190}, {4, 180}, {5, 190}, {6, 100}, {7, 190}, {8, 91}, {1, 41}};
-  EXPECT_EQ(cycle(*e, player, 41 + 240 + 190 + 180 + 190 + 100 + 190 + 91 + 41), want);
+  std::vector<std::tuple<int32_t, int32_t, int32_t>> seen;  // state, frames, casts
+  int32_t in = 1;
+  int32_t frames = 0;
+  headless::clear_sound_log();
+  for (int32_t frame = 0; frame < 41 + 240 + 190 + 180 + 190 + 100 + 190 + 91 + 41; ++frame) {
+    stage.update(player);
+    ++frames;
+    const int32_t now = e->state <= 1 ? 1 : e->state;
+    if (now != in) {
+      seen.emplace_back(in, frames, count_log("play Sound\\bmimi01.wav"));
+      headless::clear_sound_log();
+      in = now;
+      frames = 0;
+    }
+  }
+  const std::vector<std::tuple<int32_t, int32_t, int32_t>> want{
+      {1, 41, 0},  {2, 240, 10}, {3, 190, 1}, {4, 180, 1}, {5, 190, 1},
+      {6, 100, 0}, {7, 190, 1},  {8, 91, 0},  {1, 41, 0}};
+  EXPECT_EQ(seen, want);
   EXPECT_EQ(e->state, 2);
+  EXPECT_EQ(e->hp, 2000);
 }
 
 TEST_F(AiDuelists, Ai4SweepsTurnFromTheirStartAngles) {
