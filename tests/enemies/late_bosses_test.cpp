@@ -358,7 +358,12 @@ TEST_F(LateBosses, FatherDashTurnsAtTheWallThenCuts) {
     f.hp = c.hp;
     // 30 px a frame to the right wall: eight frames to x 540, the ninth is
     // blocked, and the count jumps so that the tenth turns.
-    const std::vector<frame_record> dash = run(f, 9);
+    std::vector<frame_record> dash = run(f, 7);
+    // The trail shows the dash while the body shows the wind-up.
+    EXPECT_EQ(f.trail_count, 2);
+    EXPECT_EQ(f.trail_image[0], father_cells[2]);
+    EXPECT_EQ(f.image, father_cells[4]);
+    for (const frame_record& r : run(f, 2)) dash.push_back(r);
     EXPECT_EQ(f.x, 540);
     EXPECT_EQ(f.facing, 1);
     EXPECT_EQ(f.state_timer, 100);
