@@ -5,11 +5,6 @@
 namespace {
 
 constexpr int32_t casting_cell = 2;
-constexpr dying_sequence dying{.sheet = images("Image\\sensei.png"),
-                               .frames = dying_frames::ten_each,
-                               .cell = 0,
-                               .blink_from = 28,
-                               .end = 28};
 
 constexpr int32_t guard_wraps_at = 2400;
 constexpr int32_t guard_wraps_to = 2;
@@ -110,4 +105,9 @@ void teacher::invulnerable_phase(const UNIT& player, int32_t base, int32_t shot_
   image = sheet_cell(sheet, (t / 4) % 3);
 }
 
-void teacher::die() { run_dying(dying); }
+void teacher::die() {
+  // No blinking: the three poses for ten frames each, gone at timer 28.
+  static constexpr dying_sequence dying{
+      .sheet = sheet, .frames = dying_frames::ten_each, .cell = 0, .blink_from = 28, .end = 28};
+  run_dying(dying);
+}
