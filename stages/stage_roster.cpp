@@ -4,6 +4,13 @@
 
 #include "stages/stage00.h"
 #include "stages/stage00C.h"
+#include "stages/stage05.h"
+#include "stages/stage07.h"
+#include "stages/stage22.h"
+#include "stages/stage23.h"
+#include "stages/stage24.h"
+#include "stages/stage25.h"
+#include "stages/stage32.h"
 #include "stages/stage33.h"
 #include "stages/stage50.h"
 #include "stages/stage57.h"
@@ -30,9 +37,9 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {2, "stage02", nullptr},
     {3, "stage03", nullptr},
     {4, "stage04", nullptr},
-    {5, "stage05", nullptr},
+    {5, "stage05", &make<stage05>},
     {6, "stage06", nullptr},
-    {7, "stage07", nullptr},
+    {7, "stage07", &make<stage07>},
     {8, "stage08", nullptr},
     {10, "stage10", nullptr},
     {11, "stage11", nullptr},
@@ -45,16 +52,16 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {18, "stage18", nullptr},
     {20, "stage20", nullptr},
     {21, "stage21", nullptr},
-    {22, "stage22", nullptr},
-    {23, "stage23", nullptr},
-    {24, "stage24", nullptr},
-    {25, "stage25", nullptr},
+    {22, "stage22", &make<stage22>},
+    {23, "stage23", &make<stage23>},
+    {24, "stage24", &make<stage24>},
+    {25, "stage25", &make<stage25>},
     {26, "stage26", nullptr},
     {27, "stage27", nullptr},
     {28, "stage28", nullptr},
     {30, "stage30", nullptr},
     {31, "stage31", nullptr},
-    {32, "stage32", nullptr},
+    {32, "stage32", &make<stage32>},
     {33, "stage33", &make<stage33>},
     {34, "stage34", nullptr},
     {35, "stage35", nullptr},
