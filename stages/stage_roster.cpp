@@ -4,7 +4,9 @@
 
 #include "stages/stage00.h"
 #include "stages/stage00C.h"
+#include "stages/stage03B.h"
 #include "stages/stage05.h"
+#include "stages/stage06.h"
 #include "stages/stage07.h"
 #include "stages/stage22.h"
 #include "stages/stage23.h"
@@ -38,7 +40,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {3, "stage03", nullptr},
     {4, "stage04", nullptr},
     {5, "stage05", &make<stage05>},
-    {6, "stage06", nullptr},
+    {6, "stage06", &make<stage06>},
     {7, "stage07", &make<stage07>},
     {8, "stage08", nullptr},
     {10, "stage10", nullptr},
@@ -122,7 +124,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {96, "stage96", nullptr},
     {97, "stage97", nullptr},
     {98, "stage98", nullptr},
-    {100, "stage03B", nullptr},
+    {100, "stage03B", &make<stage03B>},
     {101, "stage20B", nullptr},
     {102, "stage00B", nullptr},
     {103, "stage33B", nullptr},

@@ -31,7 +31,7 @@ size_t read_untold(void* buffer, size_t bytes, asset_file) {
   ++asset().reads;
   // At most 5000 bytes a read, as a pipe or a slow device would give.
   const size_t count = std::min({bytes, size_t{5000}, asset().bytes.size() - asset().position});
-  std::memcpy(buffer, asset().bytes.data() + asset().position, count);
+  if (count > 0) std::memcpy(buffer, asset().bytes.data() + asset().position, count);
   asset().position += count;
   return count;
 }

@@ -234,7 +234,9 @@ TEST_F(BossArenas, TheIntroOpensInItsFrameAndSwitchesTheMusic) {
     EXPECT_EQ(pages_read(), a.intro_pages);
     EXPECT_EQ(v.intro->page_count, a.intro_pages);
     EXPECT_EQ(stage().bgm, a.music_after == -1 ? a.bgm : a.music_after);
-    if (a.music_after != -1) EXPECT_EQ(count_log("music " + std::to_string(a.music_after)), 1);
+    if (a.music_after != -1) {
+      EXPECT_EQ(count_log("music " + std::to_string(a.music_after)), 1);
+    }
     for (int i = 0; i < 30; ++i) step();
     EXPECT_EQ(pages_read(), a.intro_pages);  // once a visit
     EXPECT_EQ(stage().clear_state, 0);
@@ -262,7 +264,9 @@ TEST_F(BossArenas, TheClearComesWithItsKillsAndTheGreatWithoutDamage) {
       EXPECT_EQ(stage().clear_state, 1);
       EXPECT_EQ(stage().great, hurt ? 0 : 1);
       EXPECT_EQ(pages_read() - intro_read, a.closing_pages);
-      if (a.closing_pages > 0) EXPECT_EQ(view(a).closing->active, 0);
+      if (a.closing_pages > 0) {
+        EXPECT_EQ(view(a).closing->active, 0);
+      }
       ASSERT_GE(step_while_playing(500), 0);
       ASSERT_GE(step_until([&] { return player.stage_results[a.number] == (hurt ? 2 : 4); }, 300),
                 0);
