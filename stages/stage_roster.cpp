@@ -14,6 +14,17 @@
 #include "stages/stage25.h"
 #include "stages/stage32.h"
 #include "stages/stage33.h"
+#include "stages/stage36.h"
+#include "stages/stage36B.h"
+#include "stages/stage36C.h"
+#include "stages/stage36D.h"
+#include "stages/stage37.h"
+#include "stages/stage43.h"
+#include "stages/stage44.h"
+#include "stages/stage44B.h"
+#include "stages/stage46.h"
+#include "stages/stage46B.h"
+#include "stages/stage46C.h"
 #include "stages/stage50.h"
 #include "stages/stage57.h"
 #include "stages/stage70.h"
@@ -67,16 +78,16 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {33, "stage33", &make<stage33>},
     {34, "stage34", nullptr},
     {35, "stage35", nullptr},
-    {36, "stage36", nullptr},
-    {37, "stage37", nullptr},
+    {36, "stage36", &make<stage36>},
+    {37, "stage37", &make<stage37>},
     {38, "stage38", nullptr},
     {40, "stage40", nullptr},
     {41, "stage41", nullptr},
     {42, "stage42", nullptr},
-    {43, "stage43", nullptr},
-    {44, "stage44", nullptr},
+    {43, "stage43", &make<stage43>},
+    {44, "stage44", &make<stage44>},
     {45, "stage45", nullptr},
-    {46, "stage46", nullptr},
+    {46, "stage46", &make<stage46>},
     {47, "stage47", nullptr},
     {48, "stage48", nullptr},
     {50, "stage50", &make<stage50>},
@@ -130,7 +141,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {103, "stage33B", nullptr},
     {104, "stage43B", nullptr},
     {105, "stage04B", nullptr},
-    {106, "stage44B", nullptr},
+    {106, "stage44B", &make<stage44B>},
     {107, "stage50B", nullptr},
     {108, "stage15B", nullptr},
     {109, "stage70B", nullptr},
@@ -138,8 +149,8 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {111, "stage27B", nullptr},
     {112, "stage27C", nullptr},
     {113, "stage37B", nullptr},
-    {114, "stage46B", nullptr},
-    {115, "stage46C", nullptr},
+    {114, "stage46B", &make<stage46B>},
+    {115, "stage46C", &make<stage46C>},
     {116, "stage46D", nullptr},
     {117, "stage57B", nullptr},
     {118, "stage65B", nullptr},
@@ -164,9 +175,9 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {137, "stage02B", nullptr},
     {138, "stage10B", nullptr},
     {139, "stage85B", nullptr},
-    {140, "stage36B", nullptr},
-    {141, "stage36C", nullptr},
-    {142, "stage36D", nullptr},
+    {140, "stage36B", &make<stage36B>},
+    {141, "stage36C", &make<stage36C>},
+    {142, "stage36D", &make<stage36D>},
     {143, "stage36E", nullptr},
     {144, "stage90B", nullptr},
     {145, "stage91B", nullptr},
