@@ -4,6 +4,7 @@
 
 #include "stages/stage00.h"
 #include "stages/stage00C.h"
+#include "stages/stage40.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {36, "stage36", nullptr},
     {37, "stage37", nullptr},
     {38, "stage38", nullptr},
-    {40, "stage40", nullptr},
+    {40, "stage40", &make<stage40>},
     {41, "stage41", nullptr},
     {42, "stage42", nullptr},
     {43, "stage43", nullptr},
