@@ -4,7 +4,13 @@
 
 #include "stages/stage00.h"
 #include "stages/stage00C.h"
+#include "stages/stage10.h"
+#include "stages/stage12.h"
+#include "stages/stage21.h"
+#include "stages/stage35.h"
 #include "stages/stage40.h"
+#include "stages/stage54.h"
+#include "stages/stage73.h"
 
 namespace {
 
@@ -28,9 +34,9 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {6, "stage06", nullptr},
     {7, "stage07", nullptr},
     {8, "stage08", nullptr},
-    {10, "stage10", nullptr},
+    {10, "stage10", &make<stage10>},
     {11, "stage11", nullptr},
-    {12, "stage12", nullptr},
+    {12, "stage12", &make<stage12>},
     {13, "stage13", nullptr},
     {14, "stage14", nullptr},
     {15, "stage15", nullptr},
@@ -38,7 +44,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {17, "stage17", nullptr},
     {18, "stage18", nullptr},
     {20, "stage20", nullptr},
-    {21, "stage21", nullptr},
+    {21, "stage21", &make<stage21>},
     {22, "stage22", nullptr},
     {23, "stage23", nullptr},
     {24, "stage24", nullptr},
@@ -51,7 +57,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {32, "stage32", nullptr},
     {33, "stage33", nullptr},
     {34, "stage34", nullptr},
-    {35, "stage35", nullptr},
+    {35, "stage35", &make<stage35>},
     {36, "stage36", nullptr},
     {37, "stage37", nullptr},
     {38, "stage38", nullptr},
@@ -68,7 +74,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {51, "stage51", nullptr},
     {52, "stage52", nullptr},
     {53, "stage53", nullptr},
-    {54, "stage54", nullptr},
+    {54, "stage54", &make<stage54>},
     {55, "stage55", nullptr},
     {56, "stage56", nullptr},
     {57, "stage57", nullptr},
@@ -85,7 +91,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {70, "stage70", nullptr},
     {71, "stage71", nullptr},
     {72, "stage72", nullptr},
-    {73, "stage73", nullptr},
+    {73, "stage73", &make<stage73>},
     {74, "stage74", nullptr},
     {75, "stage75", nullptr},
     {76, "stage76", nullptr},
