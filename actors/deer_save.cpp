@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 #include "actors/deer.h"
 #include "actors/save_layout.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -14,7 +16,10 @@ using save_layout::record;
 
 constexpr const char* save_path = "save.dat";
 constexpr const char* temporary_path = "save.dat.tmp";
-constexpr const char* damaged_path = "save.dat.bad";
+// Saves that could not be loaded are kept as "save.dat.bad", then
+// "save.dat.bad.2", "save.dat.bad.3" and so on, never replacing a kept one.
+constexpr const char* kept_path = "save.dat.bad";
+constexpr int most_kept_copies = 999;
 
 constexpr int32_t open_result = 1;
 constexpr int32_t shown_result = 3;
@@ -100,18 +105,45 @@ void unpack(const record& bytes, deer& p) {
   }
 }
 
-// 0 loaded; 1 when there is no file or it is damaged (kept aside, so a
-// later save cannot overwrite it).
-int32_t load(deer& p) {
-  std::FILE* file = std::fopen(save_path, "rb");
-  if (file == nullptr) return 1;
-  record bytes{};
-  const std::size_t length = std::fread(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
-  if (!intact(bytes, length, p)) {
-    std::rename(save_path, damaged_path);
-    return 1;
+// Moves the save aside under the first free kept name; false when it stays.
+bool keep_aside() {
+  for (int copy = 1; copy <= most_kept_copies; ++copy) {
+    const std::string name =
+        copy == 1 ? std::string(kept_path) : std::string(kept_path) + "." + std::to_string(copy);
+    switch (rename_without_replacing(save_path, name.c_str())) {
+      case rename_result::done: return true;
+      case rename_result::name_taken: continue;
+      case rename_result::failed: return false;
+    }
   }
+  return false;
+}
+
+// What stands under "save.dat". A file there that does not load (it cannot
+// be opened, or fails its checks) is kept aside, so that nothing written
+// later replaces it; a folder, FIFO or device there is never read nor
+// replaced.
+enum class save_found { none, loadable, kept_aside, in_the_way };
+
+save_found examine_save(const deer& p, record& bytes) {
+  file_found found = file_found::missing;
+  std::FILE* file = open_regular_file(save_path, &found);
+  if (file == nullptr) {
+    if (found == file_found::missing) return save_found::none;
+    if (found == file_found::not_regular) return save_found::in_the_way;
+    return keep_aside() ? save_found::kept_aside : save_found::in_the_way;
+  }
+  const std::size_t length = std::fread(bytes.data(), 1, bytes.size(), file);
+  const bool read_failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (!read_failed && intact(bytes, length, p)) return save_found::loadable;
+  return keep_aside() ? save_found::kept_aside : save_found::in_the_way;
+}
+
+// 0 loaded; 1 when there is no save to load.
+int32_t load(deer& p) {
+  record bytes{};
+  if (examine_save(p, bytes) != save_found::loadable) return 1;
   unpack(bytes, p);
   return 0;
 }
@@ -132,6 +164,9 @@ int32_t deer::read_save() {
 }
 
 int32_t deer::write_save() const {
+  // Only a save that loads, or none, is replaced.
+  save_layout::record old_bytes{};
+  if (examine_save(*this, old_bytes) == save_found::in_the_way) return 1;
   // The old file stays whole until the new one is complete on disk.
   std::FILE* file = std::fopen(temporary_path, "wb");
   if (file == nullptr) return 1;

@@ -13,7 +13,7 @@ void put_int(record& bytes, std::size_t at, int32_t value) {
   for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(bits >> (8 * i));
 }
 
-std::array<int32_t, 2> integrity_words(const record& bytes) {
+std::array<uint32_t, 2> checksums(const record& bytes) {
   // An order-sensitive byte hash and a position-weighted sum: two unlike
   // functions, so a hand edit rarely keeps both.
   uint32_t hash = 2166136261u;
@@ -23,7 +23,12 @@ std::array<int32_t, 2> integrity_words(const record& bytes) {
     weighted += (static_cast<uint32_t>(i) * 2654435761u) ^ (uint32_t{bytes[i]} * 40503u);
     weighted = (weighted << 5) | (weighted >> 27);
   }
-  return {static_cast<int32_t>(hash), static_cast<int32_t>(weighted)};
+  return {hash, weighted};
+}
+
+std::array<int32_t, 2> integrity_words(const record& bytes) {
+  const auto sums = checksums(bytes);
+  return {static_cast<int32_t>(~sums[0]), static_cast<int32_t>(~sums[1])};
 }
 
 }  // namespace save_layout

@@ -33,8 +33,11 @@ using record = std::array<uint8_t, file_size>;
 int32_t get_int(const record& bytes, std::size_t at);
 void put_int(record& bytes, std::size_t at, int32_t value);
 
-// Both words over every progress byte before them; any edit of a field
-// changes at least one.
+// The two checksums over every progress byte before the integrity words;
+// any edit of a field changes at least one.
+std::array<uint32_t, 2> checksums(const record& bytes);
+// The integrity words as the file stores them: each the complement of its
+// checksum.
 std::array<int32_t, 2> integrity_words(const record& bytes);
 
 }  // namespace save_layout

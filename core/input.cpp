@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/config_line.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace {
@@ -64,7 +65,8 @@ void input::load_key_config() {
   mana_weapon_use_button = 4;
   pause_button = 5;
 
-  std::FILE* file = std::fopen("KeyConfig.ini", "r");
+  // Missing, unreadable or not a regular file: the defaults stay.
+  std::FILE* file = open_regular_file("KeyConfig.ini");
   if (file == nullptr) return;
   char line[config_line_limit];
   while (std::fgets(line, sizeof line, file) != nullptr) {

@@ -1,6 +1,15 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/game_main.h"
+#include "platform/platform.h"
 
 int main()
 {
-    return game_main();
+    if (game_main() == -1) {
+        // The only thing the game ever says: why it could not start.
+        std::fprintf(stderr, "quillmere: %s\n", kit_start_failure());
+        return EXIT_FAILURE;
+    }
+    return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/config_line.h"
+#include "platform/files.h"
 
 settings_block settings;
 
@@ -41,7 +42,8 @@ bool write_all(std::FILE* file) {
 void reset_settings() { settings = settings_block{}; }
 
 void load_settings() {
-  std::FILE* file = std::fopen(settings_path, "r");
+  // Missing, unreadable or not a regular file: the values stay.
+  std::FILE* file = open_regular_file(settings_path);
   if (file == nullptr) return;
   char line[config_line_limit];
   while (std::fgets(line, sizeof line, file) != nullptr) {

@@ -285,10 +285,11 @@ SDL_Rect letterbox(int out_w, int out_h) {
 // Scaled to the window with the aspect kept, black bars around.
 void present_back_buffer() {
   SDL_Renderer* renderer = kit().renderer;
+  // The window's size: with a texture as the target it would be the texture's.
+  SDL_SetRenderTarget(renderer, nullptr);
   int out_w = screen_width, out_h = screen_height;
   SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
   const SDL_Rect dst = letterbox(out_w, out_h);
-  SDL_SetRenderTarget(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

@@ -93,7 +93,8 @@ plain_file plain_open_status(const char* game_path, bool* out_of_descriptors) {
   if (out_of_descriptors) *out_of_descriptors = false;
   std::string path = resolve_game_path(game_path);
   if (path.empty()) return 0;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that opening a FIFO returns at once; fstat refuses it.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (out_of_descriptors) *out_of_descriptors = errno == EMFILE || errno == ENFILE;
     return 0;
@@ -191,4 +192,33 @@ std::string current_directory() {
   std::vector<char> buffer(4096);
   if (!::getcwd(buffer.data(), buffer.size())) return "/";
   return buffer.data();
+}
+
+std::FILE* open_regular_file(const char* path, file_found* found) {
+  file_found result = file_found::opened;
+  std::FILE* file = nullptr;
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat info {};
+  if (fd < 0) {
+    result = errno == ENOENT || errno == ENOTDIR ? file_found::missing : file_found::unreadable;
+  } else if (::fstat(fd, &info) != 0) {
+    result = file_found::unreadable;
+  } else if (!S_ISREG(info.st_mode)) {
+    result = file_found::not_regular;
+  } else if ((file = ::fdopen(fd, "rb")) == nullptr) {
+    result = file_found::unreadable;
+  }
+  if (file == nullptr && fd >= 0) ::close(fd);
+  if (found) *found = result;
+  return file;
+}
+
+rename_result rename_without_replacing(const char* from, const char* to) {
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return rename_result::done;
+  if (errno == EEXIST) return rename_result::name_taken;
+  if (errno != EINVAL && errno != ENOSYS) return rename_result::failed;
+  // A file system without the no-replace rename: look first.
+  struct stat info {};
+  if (::lstat(to, &info) == 0) return rename_result::name_taken;
+  return std::rename(from, to) == 0 ? rename_result::done : rename_result::failed;
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 using plain_file = int64_t;  // 0 is never a valid file
@@ -29,3 +30,19 @@ int64_t plain_size(plain_file file);  // -1 on failure
 int plain_close(plain_file file);     // 0 or -1
 bool plain_exists(const char* game_path);
 std::string current_directory();  // absolute, with "/" separators
+
+// How a file the game reads by its own name (settings, keys, save) stood.
+enum class file_found {
+  opened,
+  missing,      // no such name
+  not_regular,  // a folder, FIFO, device or socket: never read
+  unreadable,   // there, but it cannot be opened
+};
+
+// Opens a regular file for reading ("rb") without ever blocking, so a FIFO
+// of that name is reported instead of waited on. nullptr unless opened.
+std::FILE* open_regular_file(const char* path, file_found* found = nullptr);
+
+enum class rename_result { done, name_taken, failed };
+// Renames from to to, never replacing a file already named to.
+rename_result rename_without_replacing(const char* from, const char* to);

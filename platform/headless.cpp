@@ -251,6 +251,25 @@ std::vector<uint32_t> read_front_buffer() {
                                                 platform_internal::screen_height);
 }
 
+std::vector<uint32_t> read_window(int& width, int& height) {
+  auto& kit = platform_internal::kit();
+  width = height = 0;
+  if (!kit.started || kit.no_raster || !kit.window_shown) return {};
+  platform_internal::flush_batch();
+  SDL_SetRenderTarget(kit.renderer, nullptr);
+  SDL_RenderSetViewport(kit.renderer, nullptr);
+  std::vector<uint32_t> pixels;
+  if (SDL_GetRendererOutputSize(kit.renderer, &width, &height) == 0 && width > 0 && height > 0) {
+    pixels.resize(static_cast<size_t>(width) * height);
+    if (SDL_RenderReadPixels(kit.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             width * 4) != 0) {
+      pixels.clear();
+    }
+  }
+  platform_internal::restore_draw_target();
+  return pixels;
+}
+
 bool save_back_buffer_png(const std::string& path) {
   const std::vector<uint32_t> pixels = read_back_buffer();
   if (pixels.empty()) return false;
@@ -276,6 +295,9 @@ void headless_start() {
 }
 
 void headless_shutdown() {
+  // Shut down with the window still open and no Esc seen: the game ended
+  // itself, through its own menu.
+  if (!kit().closed) latch_exit("quit");
   run().summary = headless::summary_members();
   run().summary_taken = true;
 }

@@ -18,6 +18,9 @@ struct options {
   int max_flips = -1;              // after this many flips the window "closes"
   bool write_sound_log = false;    // write out_dir/sound.log as it grows
   bool accelerated = false;        // offscreen video with an accelerated renderer (benchmarks)
+  // A presented window on the offscreen video driver, whose desktop is
+  // 1024x768: full screen unless ChangeWindowMode(1), as a real window is.
+  bool offscreen_window = false;
 };
 
 // Input script: one line per span, "FROM[-TO] KEY[+KEY...]", flips counted
@@ -34,7 +37,9 @@ const options& current_options();
 int flips();              // flips so far
 int64_t virtual_us();     // the virtual clock
 
-// Why the run ended: "closed" (script or max flips not reached), "esc", "flips".
+// Why the run ended: "closed" (the script's close, or the window closed),
+// "esc", "flips" (the flip limit), or "quit" (the game shut the kit down by
+// itself, through its own menu).
 const char* exit_reason();
 void note_exit_reason(const char* reason);
 
@@ -60,6 +65,8 @@ int64_t draw_calls();
 // The back buffer as 0xAARRGGBB pixels, 640x480; empty with no_raster.
 std::vector<uint32_t> read_back_buffer();
 std::vector<uint32_t> read_front_buffer();
+// What the window shows (0xAARRGGBB, width x height), with offscreen_window.
+std::vector<uint32_t> read_window(int& width, int& height);
 bool save_back_buffer_png(const std::string& path);
 
 }  // namespace headless

@@ -57,6 +57,9 @@ int ChangeWindowMode(int windowed);  // 1 windowed, 0 desktop full screen
 int set_window_icon(int resource_id);
 int set_window_title(const char* title);
 int kit_start();     // -1 on failure
+// Why the last kit_start failed, one line for the player ("" after a start):
+// no display, another copy running, or no window.
+const char* kit_start_failure();
 int kit_shutdown();
 int process_messages();  // nonzero once the window was closed, and ever after
 // Nonzero when the last process_messages blocked while the window was

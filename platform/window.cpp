@@ -2,9 +2,14 @@
 #include <fcntl.h>
 #include <iconv.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstdlib>
+#include <string_view>
 
 #include "archive/archive.h"
 #include "archive/layer.h"
@@ -22,6 +27,7 @@ struct window_state {
   bool minimised = false;
   bool focused = true;
   int instance_lock = -1;  // a lock file held while a windowed copy runs
+  std::string start_failure;  // why the last kit_start failed
   Uint32 sdl_systems = 0;
 };
 
@@ -47,25 +53,82 @@ std::string title_utf8(const std::string& title) {
   return out;
 }
 
-// One windowed copy per title and user: a lock in the user's runtime folder.
-// Without that folder the check is skipped rather than refusing to start.
-bool take_instance_lock(const std::string& title) {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (!runtime || runtime[0] != '/') return true;
+enum class lock_result { taken, held_elsewhere, unavailable };
+
+// The lock's file: in the user's runtime folder, else in the temporary
+// folder under a name that carries the user's id.
+std::string instance_lock_path(const std::string& title) {
   std::string name;
   for (char ch : title) {
     const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
     name += plain ? ch : '_';
   }
-  const std::string path = std::string(runtime) + "/" + name + ".instance.lock";
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && runtime[0] == '/') return std::string(runtime) + "/" + name + ".instance.lock";
+  const char* temporary = std::getenv("TMPDIR");
+  const std::string folder = temporary && temporary[0] == '/' ? temporary : "/tmp";
+  return folder + "/" + name + "-" + std::to_string(::geteuid()) + ".instance.lock";
+}
+
+// One copy per title and user. A lock file that cannot be made, or that is
+// not the user's own regular file (the temporary folder is shared), cannot
+// tell anything: the game then starts unchecked rather than not at all.
+lock_result take_instance_lock(const std::string& title) {
+  const std::string path = instance_lock_path(title);
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return lock_result::unavailable;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+    ::close(fd);
+    return lock_result::unavailable;
+  }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
-    return false;
+    return lock_result::held_elsewhere;
   }
   window().instance_lock = fd;
-  return true;
+  return lock_result::taken;
+}
+
+// Video drivers that put a window in front of the player; SDL's offscreen
+// and dummy drivers (its fall-back without a display) do not.
+bool driver_shows_window(const char* driver) {
+  if (!driver) return false;
+  constexpr std::array<std::string_view, 7> showing{
+      "x11", "wayland", "kmsdrm", "kmsdrm_legacy", "directfb", "rpi", "vivante"};
+  std::string name = driver;
+  for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return std::find(showing.begin(), showing.end(), name) != showing.end();
+}
+
+// Without its folder or a full socket path the Wayland client cannot
+// connect, and trying only prints its complaint.
+bool wayland_reachable() {
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return (display && display[0] == '/') || (runtime && runtime[0] == '/');
+}
+
+// SDL's video on the first driver, in SDL's own order, that shows a window;
+// a driver the user named in SDL_VIDEODRIVER is the only one tried.
+bool start_shown_video() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked && asked[0] != '\0') {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (driver_shows_window(SDL_GetCurrentVideoDriver())) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* driver = SDL_GetVideoDriver(i);
+    if (!driver_shows_window(driver)) continue;
+    if (std::string_view(driver) == "wayland" && !wayland_reachable()) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started) return true;
+  }
+  return false;
 }
 
 void release_instance_lock() {
@@ -105,6 +168,9 @@ void set_video_hints(const headless::options* headless_opts) {
   } else if (headless_opts->accelerated) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  } else if (headless_opts->offscreen_window) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   } else {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -145,18 +211,36 @@ void destroy_video() {
   state.window = nullptr;
 }
 
+// Full screen is the desktop's size; the presentation letterboxes into it.
+Uint32 mode_flags() { return kit().windowed ? 0u : Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP}; }
+
+// The size a window of the mode asks for: the whole desktop in full screen,
+// so that it covers the screen also where no window manager makes it so.
+SDL_Point mode_size(int display) {
+  SDL_DisplayMode desktop{};
+  if (!kit().windowed && SDL_GetDesktopDisplayMode(display, &desktop) == 0) {
+    return {desktop.w, desktop.h};
+  }
+  return {platform_internal::screen_width, platform_internal::screen_height};
+}
+
+// A headless window that follows the window mode, as a real one does.
+bool window_follows_mode() {
+  return !kit().headless || headless::current_options().offscreen_window;
+}
+
 bool start_video() {
   auto& state = kit();
-  const bool accelerated_headless = state.headless && headless::current_options().accelerated;
-  Uint32 flags = 0;
-  if (state.headless) {
-    flags = SDL_WINDOW_HIDDEN | (accelerated_headless ? SDL_WINDOW_OPENGL : 0);
-  } else if (!state.windowed) {
-    flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
-  }
+  const headless::options& opts = headless::current_options();
+  const bool accelerated_headless = state.headless && opts.accelerated;
+  Uint32 flags = window_follows_mode() ? mode_flags() : Uint32{SDL_WINDOW_HIDDEN};
+  if (accelerated_headless) flags |= SDL_WINDOW_OPENGL;
+  const SDL_Point size = window_follows_mode()
+                             ? mode_size(0)
+                             : SDL_Point{platform_internal::screen_width,
+                                         platform_internal::screen_height};
   state.window = SDL_CreateWindow(title_utf8(state.title).c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, platform_internal::screen_width,
-                                  platform_internal::screen_height, flags);
+                                  SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (!state.window) return false;
   state.renderer = accelerated_headless
                        ? SDL_CreateRenderer(state.window, -1,
@@ -166,7 +250,7 @@ bool start_video() {
   state.back_buffer = make_screen_buffer(state.renderer);
   state.front_buffer = make_screen_buffer(state.renderer);
   state.target = state.back_buffer;
-  state.window_shown = !state.headless || accelerated_headless;
+  state.window_shown = window_follows_mode() || accelerated_headless;
   return state.back_buffer && state.front_buffer;
 }
 
@@ -204,13 +288,20 @@ int set_log_enabled(int enabled) {
 int ChangeWindowMode(int windowed) {
   auto& state = kit();
   state.windowed = windowed != 0;
-  if (state.started && state.window && !state.headless) {
+  if (state.started && state.window && window_follows_mode()) {
     // Textures belong to the renderer, which the switch keeps.
-    SDL_SetWindowFullscreen(state.window, state.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (state.windowed) {
-      SDL_SetWindowSize(state.window, platform_internal::screen_width,
-                        platform_internal::screen_height);
-    }
+    // Size and place are set while the window is not full screen: a window
+    // manager heeds the mode, and without one only they count.
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(state.window));
+    const SDL_Point size = mode_size(display);
+    const auto fit = [&] {
+      SDL_SetWindowSize(state.window, size.x, size.y);
+      SDL_SetWindowPosition(state.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                            SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    };
+    if (!state.windowed) fit();
+    SDL_SetWindowFullscreen(state.window, mode_flags());
+    if (state.windowed) fit();
   }
   return 0;
 }
@@ -227,9 +318,28 @@ int set_window_title(const char* title) {
   return 0;
 }
 
+namespace {
+
+constexpr const char* no_display_text =
+    "no display to show the game on (DISPLAY or WAYLAND_DISPLAY must name a running display server)";
+constexpr const char* second_copy_text =
+    "another copy of the game is already running for this user";
+
+// kit_start's failure: what was taken is given back, and why is kept.
+int refuse_start(std::string why, Uint32 systems) {
+  destroy_video();
+  if (systems != 0) SDL_QuitSubSystem(systems);
+  release_instance_lock();
+  window().start_failure = std::move(why);
+  return -1;
+}
+
+}  // namespace
+
 int kit_start() {
   auto& state = kit();
   if (state.started) return 0;
+  window().start_failure.clear();
   state.headless = headless::enabled();
   state.no_raster = state.headless && headless::current_options().no_raster;
   state.closed = false;
@@ -237,20 +347,24 @@ int kit_start() {
   state.waited_inactive = false;
   window().minimised = false;
   window().focused = true;
-  if (!state.headless && !take_instance_lock(state.title)) return -1;
-  set_video_hints(state.headless ? &headless::current_options() : nullptr);
-  Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
-  if (!state.headless) systems |= SDL_INIT_GAMECONTROLLER;
-  if (SDL_InitSubSystem(systems) != 0) {
-    release_instance_lock();
-    return -1;
+  if (!state.headless && take_instance_lock(state.title) == lock_result::held_elsewhere) {
+    return refuse_start(second_copy_text, 0);
   }
+  set_video_hints(state.headless ? &headless::current_options() : nullptr);
+  Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER;
+  if (!state.headless) systems |= SDL_INIT_GAMECONTROLLER;
+  if (SDL_InitSubSystem(systems) != 0) return refuse_start(std::string("SDL: ") + SDL_GetError(), 0);
+  // Outside headless mode a game nobody can see could never be quit.
+  const bool video = state.headless ? SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 : start_shown_video();
+  if (!video) {
+    return refuse_start(state.headless ? std::string("SDL video: ") + SDL_GetError()
+                                       : no_display_text,
+                        systems);
+  }
+  systems |= SDL_INIT_VIDEO;
   window().sdl_systems = systems;
   if (!start_video()) {
-    destroy_video();
-    SDL_QuitSubSystem(systems);
-    release_instance_lock();
-    return -1;
+    return refuse_start(std::string("cannot open the game's window: ") + SDL_GetError(), systems);
   }
   state.started = true;
   platform_internal::clock_start();
@@ -262,6 +376,8 @@ int kit_start() {
   archive_kit_start();
   return 0;
 }
+
+const char* kit_start_failure() { return window().start_failure.c_str(); }
 
 int kit_shutdown() {
   auto& state = kit();

@@ -61,12 +61,13 @@ constexpr page_text t6_pages[] = {
     {"マナウェポンを買ったら、", "マップ画面で装備だ！", "", "", 2, 1},
 };
 constexpr page_text teacher_pages[] = {
-    {"おおエレレレか！", "調子はどうじゃ・・・？", "", "", 3, 1},
-    {"先生！", "", "", "", 1, 0},
+    town::teacher_hello,
+    town::hero_sensei,
     {"先生", "エレレレを屈強な戦士に育て上げた師匠。", "エレレレの前に定期的に現れては、",
      "特訓をしてくれる。素性はナゾ。", 0, 0},
-    {"暇だからワシが鍛えてやろう！", "ワシに勝ったらグレート特典として", "HPを鍛えてやる！", "", 3, 1},
+    town::teacher_training,
 };
+static_assert(signs_fit(signs));
 static_assert(pages_fit(t1_pages) && pages_fit(t2_pages) && pages_fit(t3_pages) &&
               pages_fit(t4_pages) && pages_fit(t5_pages) && pages_fit(t6_pages) &&
               pages_fit(teacher_pages));

@@ -7,10 +7,17 @@
 #include "stages/stage10.h"
 #include "stages/stage12.h"
 #include "stages/stage21.h"
+#include "stages/stage33.h"
 #include "stages/stage35.h"
 #include "stages/stage40.h"
+#include "stages/stage50.h"
 #include "stages/stage54.h"
+#include "stages/stage57.h"
+#include "stages/stage70.h"
 #include "stages/stage73.h"
+#include "stages/stage81.h"
+#include "stages/stage85.h"
+#include "stages/stage90.h"
 
 namespace {
 
@@ -55,7 +62,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {30, "stage30", nullptr},
     {31, "stage31", nullptr},
     {32, "stage32", nullptr},
-    {33, "stage33", nullptr},
+    {33, "stage33", &make<stage33>},
     {34, "stage34", nullptr},
     {35, "stage35", &make<stage35>},
     {36, "stage36", nullptr},
@@ -70,14 +77,14 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {46, "stage46", nullptr},
     {47, "stage47", nullptr},
     {48, "stage48", nullptr},
-    {50, "stage50", nullptr},
+    {50, "stage50", &make<stage50>},
     {51, "stage51", nullptr},
     {52, "stage52", nullptr},
     {53, "stage53", nullptr},
     {54, "stage54", &make<stage54>},
     {55, "stage55", nullptr},
     {56, "stage56", nullptr},
-    {57, "stage57", nullptr},
+    {57, "stage57", &make<stage57>},
     {58, "stage58", nullptr},
     {60, "stage60", nullptr},
     {61, "stage61", nullptr},
@@ -88,7 +95,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {66, "stage66", nullptr},
     {67, "stage67", nullptr},
     {68, "stage68", nullptr},
-    {70, "stage70", nullptr},
+    {70, "stage70", &make<stage70>},
     {71, "stage71", nullptr},
     {72, "stage72", nullptr},
     {73, "stage73", &make<stage73>},
@@ -98,15 +105,15 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {77, "stage77", nullptr},
     {78, "stage78", nullptr},
     {80, "stage80", nullptr},
-    {81, "stage81", nullptr},
+    {81, "stage81", &make<stage81>},
     {82, "stage82", nullptr},
     {83, "stage83", nullptr},
     {84, "stage84", nullptr},
-    {85, "stage85", nullptr},
+    {85, "stage85", &make<stage85>},
     {86, "stage86", nullptr},
     {87, "stage87", nullptr},
     {88, "stage88", nullptr},
-    {90, "stage90", nullptr},
+    {90, "stage90", &make<stage90>},
     {91, "stage91", nullptr},
     {92, "stage92", nullptr},
     {93, "stage93", nullptr},

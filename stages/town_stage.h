@@ -14,6 +14,7 @@
 #include "core/messenger.h"
 #include "core/skillshop.h"
 #include "enemies/goalkun.h"
+#include "enemies/step.h"
 #include "stages/stage_frame.h"
 
 // A best time of a cell that a signboard asks for: at most limit frames,
@@ -42,9 +43,37 @@ struct town_plan {
   int32_t duel_stage = 0;
 };
 
+// True when both pages of every signboard fit the window; town tables
+// check themselves with it at compile time.
+constexpr bool signs_fit(std::span<const signboard_plan> signs) {
+  for (const signboard_plan& s : signs) {
+    const page_text pages[] = {
+        {s.lines[0], s.lines[1], s.lines[2], s.lines[3]},
+        {s.congratulation[0], s.congratulation[1], s.congratulation[2], s.congratulation[3]},
+    };
+    if (!pages_fit(pages)) return false;
+  }
+  return true;
+}
+
 namespace town {
 inline constexpr int32_t bgm = 7;
 inline constexpr int32_t signboard_look = 6;
+
+// Pages that several towns share.
+inline constexpr page_text teacher_hello{"おおエレレレか！", "調子はどうじゃ・・・？", "", "", 3, 1};
+inline constexpr page_text hero_sensei{"先生！", "", "", "", 1, 0};
+inline constexpr page_text teacher_training{"暇だからワシが鍛えてやろう！",
+                                            "ワシに勝ったらグレート特典として", "HPを鍛えてやる！", "",
+                                            3, 1};
+// The villagers' food, told in the human towns.
+inline constexpr std::array<page_text, 2> mighty_food{{
+    {"塩ジャケをご飯にのせてお茶をかける。", "", "", "", 8, 1},
+    {"それが我等のマイティフード。", "", "", "", 8, 1},
+}};
+// The other world's folk on the two worlds.
+inline constexpr page_text second_world{"この世界の他に、もう一つの世界がある。", "強い者だけが、",
+                                        "二つの世界を行き来できるのです。", "", 18, 1};
 
 // Every target met by the player's best times now.
 bool targets_met(const deer& player, const signboard_plan& sign);
@@ -94,4 +123,35 @@ class town_stage : public stage_frame {
  private:
   town_plan plan_;
   std::span<const signboard_plan, Signs> signs_;
+};
+
+// Where a still board stands (top-left, pixels).
+struct board_point {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
+// A town of the other world whose right edge is climbed on two still
+// boards. Its five slots are filled by the same unguarded calls every
+// frame, the goal first, so duplicates stack on the same points until
+// every slot holds a live unit; the goal test looks at goal 0 alone.
+template <std::size_t Signs>
+class boarded_town : public town_stage<5, Signs, 5> {
+  using base = town_stage<5, Signs, 5>;
+
+ public:
+  void place_enemies() override {
+    base::place_enemies();
+    for (const board_point& b : boards_) this->spawn_enemy(steps, b.x, b.y, 1);
+  }
+
+  std::array<step, 5> steps{};
+
+ protected:
+  boarded_town(const town_plan& plan, std::span<const signboard_plan, Signs> signs,
+               const std::array<board_point, 2>& boards)
+      : base(plan, signs), boards_(boards) {}
+
+ private:
+  std::array<board_point, 2> boards_{};
 };

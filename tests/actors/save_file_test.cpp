@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -73,6 +74,21 @@ class ActorsSave : public ::testing::Test {
   fs::path root_;
 };
 
+// Runs body as a user without the superuser's rights over files (in a child
+// process when the tests run as root) and gives its result, -1 on failure.
+int as_plain_user(const std::function<int()>& body) {
+  if (::geteuid() != 0) return body();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    constexpr uid_t nobody = 65534;
+    if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(255);
+    ::_exit(body());
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
 int32_t int_at(const bytes_t& bytes, std::size_t at) {
   save_layout::record r{};
   std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(save_layout::file_size), r.begin());
@@ -87,6 +103,16 @@ void put_sealed(bytes_t& bytes, std::size_t at, int32_t value) {
   const auto words = save_layout::integrity_words(r);
   save_layout::put_int(r, save_layout::integrity_at, words[0]);
   save_layout::put_int(r, save_layout::integrity_at + 4, words[1]);
+  bytes.assign(r.begin(), r.end());
+}
+
+// The same file with its integrity words stored as the plain checksums.
+void put_plain_words(bytes_t& bytes) {
+  save_layout::record r{};
+  std::copy(bytes.begin(), bytes.end(), r.begin());
+  const auto sums = save_layout::checksums(r);
+  save_layout::put_int(r, save_layout::integrity_at, static_cast<int32_t>(sums[0]));
+  save_layout::put_int(r, save_layout::integrity_at + 4, static_cast<int32_t>(sums[1]));
   bytes.assign(r.begin(), r.end());
 }
 
@@ -129,11 +155,12 @@ TEST_F(ActorsSave, LayoutOfTheWrittenRecord) {
   };
   for (const field& f : fields) EXPECT_EQ(int_at(file, f.at), f.value) << f.at;
 
+  // Each integrity word is stored as the complement of its checksum.
   save_layout::record r{};
   std::copy(file.begin(), file.end(), r.begin());
-  const auto words = save_layout::integrity_words(r);
-  EXPECT_EQ(int_at(file, 1659), words[0]);
-  EXPECT_EQ(int_at(file, 1663), words[1]);
+  const auto sums = save_layout::checksums(r);
+  EXPECT_EQ(static_cast<uint32_t>(int_at(file, 1659)), ~sums[0]);
+  EXPECT_EQ(static_cast<uint32_t>(int_at(file, 1663)), ~sums[1]);
 }
 
 TEST_F(ActorsSave, RoundTripRestoresEveryFieldAndRecountsStars) {
@@ -197,6 +224,7 @@ TEST_F(ActorsSave, DamagedFileResetsProgressAndIsKeptAside) {
       {"eleventh byte not zero", [](bytes_t& b) { b[10] = 1; }},
       {"integrity word 1", [](bytes_t& b) { b[1659] ^= 1; }},
       {"integrity word 2", [](bytes_t& b) { b[1666] ^= 0x80; }},
+      {"integrity words not complemented", put_plain_words},
       {"field edited, words kept", [](bytes_t& b) { b[1647] ^= 4; }},
       {"cell result 5", [](bytes_t& b) { put_sealed(b, 411 + 4, 5); }},
       {"cell result -1", [](bytes_t& b) { put_sealed(b, 411 + 4, -1); }},
@@ -233,6 +261,74 @@ TEST_F(ActorsSave, MissingFileStartsANewGameAndKeepsNothing) {
   EXPECT_EQ(loaded.read_save(), 1);
   expect_new_game(loaded);
   EXPECT_FALSE(fs::exists("save.dat.bad"));
+}
+
+TEST_F(ActorsSave, SaveThatCannotBeOpenedIsKeptAsideBeforeAnyWrite) {
+  ASSERT_EQ(varied_player().write_save(), 0);
+  const bytes_t progress = read_file("save.dat");
+  // Read and write as the game does; 10 is "reset, then written".
+  auto start_and_save = [] {
+    deer player;
+    return player.read_save() * 10 + player.write_save();
+  };
+
+  // No read permission for the player.
+  fs::permissions("save.dat", fs::perms::none);
+  fs::permissions(root_, fs::perms::all);
+  EXPECT_EQ(as_plain_user(start_and_save), 10);
+  fs::permissions("save.dat.bad", fs::perms::owner_read);
+  EXPECT_EQ(read_file("save.dat.bad"), progress);
+  deer fresh;
+  EXPECT_EQ(fresh.read_save(), 0);  // the new game's save
+  expect_new_game(fresh);
+
+  // A link that leads nowhere but to itself.
+  fs::remove("save.dat");
+  fs::create_symlink("save.dat", "save.dat");
+  EXPECT_EQ(start_and_save(), 10);
+  ASSERT_TRUE(fs::is_symlink("save.dat.bad.2"));
+  EXPECT_EQ(fs::read_symlink("save.dat.bad.2"), "save.dat");
+  EXPECT_EQ(read_file("save.dat.bad"), progress);
+  EXPECT_TRUE(fs::is_regular_file("save.dat"));
+}
+
+TEST_F(ActorsSave, EachDamagedSaveIsKeptUnderItsOwnName) {
+  write_file("save.dat.bad.3", {7, 7, 7});  // kept by an earlier run
+  for (uint8_t damaged = 1; damaged <= 4; ++damaged) {
+    write_file("save.dat", bytes_t(damaged, damaged));
+    deer loaded;
+    EXPECT_EQ(loaded.read_save(), 1);
+  }
+  EXPECT_EQ(read_file("save.dat.bad"), bytes_t(1, 1));
+  EXPECT_EQ(read_file("save.dat.bad.2"), bytes_t(2, 2));
+  EXPECT_EQ(read_file("save.dat.bad.3"), (bytes_t{7, 7, 7}));
+  EXPECT_EQ(read_file("save.dat.bad.4"), bytes_t(3, 3));
+  EXPECT_EQ(read_file("save.dat.bad.5"), bytes_t(4, 4));
+  EXPECT_FALSE(fs::exists("save.dat"));
+}
+
+TEST_F(ActorsSave, FifoOrFolderNamedLikeTheSaveIsMissingAndNeverReplaced) {
+  struct odd_file {
+    const char* name;
+    std::function<void()> make;
+    fs::file_type type;
+  };
+  const odd_file cases[] = {
+      {"FIFO", [] { ASSERT_EQ(::mkfifo("save.dat", 0644), 0); }, fs::file_type::fifo},
+      {"folder", [] { fs::create_directory("save.dat"); }, fs::file_type::directory},
+  };
+  for (const odd_file& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    deer loaded = varied_player();
+    EXPECT_EQ(loaded.read_save(), 1);  // at once: a FIFO is not waited on
+    expect_new_game(loaded);
+    EXPECT_EQ(varied_player().write_save(), 1);
+    EXPECT_EQ(fs::symlink_status("save.dat").type(), c.type);
+    EXPECT_FALSE(fs::exists("save.dat.bad"));
+    EXPECT_FALSE(fs::exists("save.dat.tmp"));
+    fs::remove("save.dat");
+  }
 }
 
 TEST_F(ActorsSave, FailedWriteIsReportedAndKeepsTheOldFile) {

@@ -13,6 +13,7 @@
 
 #include "core/game_main.h"
 #include "platform/platform.h"
+#include "tools/lib/headless_runner.h"
 #include "tools/lib/placeholder_assets.h"
 
 namespace headless_game {
@@ -129,7 +130,7 @@ run_result play(const run_request& request) {
   // Each run starts from the state a fresh process has.
   field_map = fieldmap{};
   run_result result;
-  result.result = game_main();
+  result.result = play_in_current_folder(game_main);
   result.flips = headless::flips();
   result.exit = headless::exit_reason();
   result.sound_log = headless::sound_log();

@@ -1,7 +1,9 @@
 // "KeyConfig.ini", the ten flags of a poll and input::clear.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "core/headless_game.h"
@@ -43,6 +45,15 @@ TEST(InputConfig, FileContentsGiveTheButtonIndices) {
     const input in;
     EXPECT_EQ(buttons_of(in), c.expected);
   }
+}
+
+TEST(InputConfig, FifoOrFolderNamedLikeTheFileGivesTheDefaults) {
+  scoped_workdir dir(false);
+  ASSERT_EQ(mkfifo("KeyConfig.ini", 0644), 0);
+  EXPECT_EQ(buttons_of(input{}), (std::array<int32_t, 6>{0, 1, 2, 3, 4, 5}));  // not waited on
+  ASSERT_EQ(std::remove("KeyConfig.ini"), 0);
+  ASSERT_EQ(mkdir("KeyConfig.ini", 0755), 0);
+  EXPECT_EQ(buttons_of(input{}), (std::array<int32_t, 6>{0, 1, 2, 3, 4, 5}));
 }
 
 TEST(InputConfig, TablesAreBuiltByTheConstructor) {

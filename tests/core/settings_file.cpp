@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cstdio>
 
 #include "core/headless_game.h"
 #include "core/settings.h"
@@ -62,6 +63,16 @@ TEST_F(SettingsFile, FileContentsGiveTheValues) {
     load_settings();
     EXPECT_EQ(current(), c.expected);
   }
+}
+
+TEST_F(SettingsFile, FifoOrFolderNamedLikeTheFileGivesTheDefaults) {
+  ASSERT_EQ(mkfifo("setting.dat", 0644), 0);
+  load_settings();  // returns at once: a FIFO is not waited on
+  EXPECT_EQ(current(), (six{0, 255, 255, 1, 1, 0}));
+  ASSERT_EQ(std::remove("setting.dat"), 0);
+  ASSERT_EQ(mkdir("setting.dat", 0755), 0);
+  load_settings();
+  EXPECT_EQ(current(), (six{0, 255, 255, 1, 1, 0}));
 }
 
 TEST_F(SettingsFile, WrittenFileReadsBackTheSameValues) {

@@ -28,9 +28,9 @@ struct player_preset {
   int32_t mode = deer::normal_mode;
   int32_t hp = -1;               // -1: the mode's full hit points
   bool first_visit_done = true;  // false: a new game, before the opening stage
-  std::vector<std::pair<int32_t, int32_t>> cell_states;  // (cell, state)
-  std::vector<std::pair<int32_t, int32_t>> best_great_times;  // (cell, frames)
-  std::vector<std::pair<int32_t, int32_t>> best_times;        // (cell, frames)
+  std::vector<std::pair<int32_t, int32_t>> cell_states{};  // (cell, state)
+  std::vector<std::pair<int32_t, int32_t>> best_great_times{};  // (cell, frames)
+  std::vector<std::pair<int32_t, int32_t>> best_times{};        // (cell, frames)
 };
 
 // Lines of an input script that press a key (held one flip) count times,

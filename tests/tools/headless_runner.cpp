@@ -43,6 +43,14 @@ int demo_entry() {
 
 int failing_entry() { return -1; }
 
+// Ends by itself after four frames, as the game does through its menu.
+int quitting_entry() {
+  if (kit_start() == -1) return -1;
+  for (int frame = 0; frame < 4 && !process_messages(); ++frame) flip_screen();
+  kit_shutdown();
+  return 0;
+}
+
 std::string read_text(const std::string& path) {
   std::ifstream file(path);
   std::stringstream text;
@@ -115,6 +123,27 @@ TEST_F(ToolsHeadlessRunner, InputScriptEndsTheRunWithEscOrClose) {
   ASSERT_EQ(run({"--workdir", folder, "--input", folder + "/close.txt", "--flips", "100"}), 0);
   EXPECT_NE(read_text(folder + "/summary.json").find("\"flips\": 7, \"exit\": \"closed\""),
             std::string::npos);
+}
+
+TEST_F(ToolsHeadlessRunner, GameEndingItselfIsAQuitNotAClose) {
+  ASSERT_EQ(run({"--workdir", folder, "--flips", "100"}, quitting_entry), 0);
+  EXPECT_EQ(read_text(folder + "/summary.json"), "{\"flips\": 4, \"exit\": \"quit\"}\n");
+  write("close.txt", "2 close\n");
+  ASSERT_EQ(run({"--workdir", folder, "--input", folder + "/close.txt"}, quitting_entry), 0);
+  EXPECT_EQ(read_text(folder + "/summary.json"), "{\"flips\": 2, \"exit\": \"closed\"}\n");
+}
+
+TEST_F(ToolsHeadlessRunner, HelpPrintsTheUsageAndRunsNothing) {
+  testing::internal::CaptureStdout();
+  const int status = run({"--help"});
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(entry_calls, 0);
+  EXPECT_EQ(printed.rfind("usage: quillmere-headless [--workdir DIR]", 0), 0u) << printed;
+  for (const char* option : {"--input FILE", "--flips N", "--seed N", "--no-raster",
+                             "--shots LIST", "--out DIR"}) {
+    EXPECT_NE(printed.find(option), std::string::npos) << option;
+  }
 }
 
 TEST_F(ToolsHeadlessRunner, BadCommandLinesStopBeforeTheGameRuns) {

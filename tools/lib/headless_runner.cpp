@@ -10,15 +10,32 @@
 #include <string_view>
 #include <vector>
 
+#include "core/input.h"
 #include "platform/headless.h"
+#include "platform/platform.h"
 
 namespace {
+
+constexpr const char* usage =
+    "usage: quillmere-headless [--workdir DIR] [--input FILE] [--flips N] [--seed N]\n"
+    "                          [--no-raster] [--shots LIST] [--out DIR]\n"
+    "Plays the game without a window, on a virtual clock.\n"
+    "  --workdir DIR  the folder the game runs in (default: this one)\n"
+    "  --input FILE   the keys held, one span a line: FROM[-TO] KEY[+KEY...]\n"
+    "                 keys: up down left right z x c a s d q w space esc\n"
+    "                 num2 num4 num6 num8, and close (closes the window)\n"
+    "  --flips N      end after N flips\n"
+    "  --seed N       the random seed\n"
+    "  --no-raster    draw nothing (faster; not with --shots)\n"
+    "  --shots LIST   flips, comma-separated, saved as OUT/flip-NNNNNN.png\n"
+    "  --out DIR      where sound.log, summary.json and frames go (default: the workdir)\n";
 
 struct run_options {
   headless::options kit;
   std::string workdir;
   std::string input_file;
   bool out_given = false;
+  bool help = false;
 };
 
 bool report(const std::string& message) {
@@ -49,6 +66,10 @@ bool parse_shots(std::string_view list, std::vector<int>& flips) {
 bool parse_arguments(int argc, char** argv, run_options& out) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      out.help = true;
+      return true;
+    }
     if (arg == "--no-raster") {
       out.kit.no_raster = true;
       continue;
@@ -73,7 +94,7 @@ bool parse_arguments(int argc, char** argv, run_options& out) {
       out.kit.out_dir = value;
       out.out_given = true;
     } else {
-      return report("unknown option " + std::string(arg));
+      return report("unknown option " + std::string(arg) + " (--help shows the usage)");
     }
   }
   if (out.kit.no_raster && !out.kit.shot_flips.empty()) {
@@ -152,19 +173,30 @@ bool prepare(run_options& run, const std::string& start_dir) {
 
 }  // namespace
 
+int play_in_current_folder(int (*entry)()) {
+  // The key configuration was read as the program started, in the folder
+  // it started in; the game's files are the working folder's.
+  game_input.load_key_config();
+  return entry();
+}
+
 int run_headless(int argc, char** argv, int (*entry)()) {
   run_options run;
   if (!parse_arguments(argc, argv, run)) return 2;
+  if (run.help) {
+    std::fputs(usage, stdout);
+    return 0;
+  }
   const std::string start_dir = working_directory();
   if (!prepare(run, start_dir)) return 2;
   run.kit.write_sound_log = true;
   headless::enable(run.kit);
-  const int result = entry();
+  const int result = play_in_current_folder(entry);
   const bool summary_written = write_summary(run.kit.out_dir);
   headless::disable();
   if (::chdir(start_dir.c_str()) != 0) report("cannot return to " + start_dir);
   if (result == -1) {
-    report("the kit could not start");
+    report(std::string("the kit could not start: ") + kit_start_failure());
     return 1;
   }
   return summary_written ? 0 : 2;

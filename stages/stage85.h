@@ -1,0 +1,11 @@
+// The capital of the other world (cell 85), visited as Mari.
+#pragma once
+
+#include "stages/town_stage.h"
+
+class stage85 : public town_stage<5, 0, 5> {
+ public:
+  stage85();
+  void build() override;
+  void award_clear(deer& player) override;
+};
