@@ -10,7 +10,9 @@
 #include "stages/stage33.h"
 #include "stages/stage35.h"
 #include "stages/stage40.h"
+#include "stages/stage41.h"
 #include "stages/stage50.h"
+#include "stages/stage52.h"
 #include "stages/stage54.h"
 #include "stages/stage57.h"
 #include "stages/stage70.h"
@@ -69,7 +71,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {37, "stage37", nullptr},
     {38, "stage38", nullptr},
     {40, "stage40", &make<stage40>},
-    {41, "stage41", nullptr},
+    {41, "stage41", &make<stage41>},
     {42, "stage42", nullptr},
     {43, "stage43", nullptr},
     {44, "stage44", nullptr},
@@ -79,7 +81,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {48, "stage48", nullptr},
     {50, "stage50", &make<stage50>},
     {51, "stage51", nullptr},
-    {52, "stage52", nullptr},
+    {52, "stage52", &make<stage52>},
     {53, "stage53", nullptr},
     {54, "stage54", &make<stage54>},
     {55, "stage55", nullptr},
