@@ -8,17 +8,23 @@
 #include "stages/stage05.h"
 #include "stages/stage06.h"
 #include "stages/stage07.h"
+#include "stages/stage10.h"
+#include "stages/stage12.h"
+#include "stages/stage21.h"
 #include "stages/stage22.h"
 #include "stages/stage23.h"
 #include "stages/stage24.h"
 #include "stages/stage25.h"
 #include "stages/stage32.h"
 #include "stages/stage33.h"
+#include "stages/stage35.h"
 #include "stages/stage36.h"
 #include "stages/stage36B.h"
 #include "stages/stage36C.h"
 #include "stages/stage36D.h"
 #include "stages/stage37.h"
+#include "stages/stage40.h"
+#include "stages/stage41.h"
 #include "stages/stage43.h"
 #include "stages/stage44.h"
 #include "stages/stage44B.h"
@@ -26,8 +32,11 @@
 #include "stages/stage46B.h"
 #include "stages/stage46C.h"
 #include "stages/stage50.h"
+#include "stages/stage52.h"
+#include "stages/stage54.h"
 #include "stages/stage57.h"
 #include "stages/stage70.h"
+#include "stages/stage73.h"
 #include "stages/stage81.h"
 #include "stages/stage85.h"
 #include "stages/stage90.h"
@@ -54,9 +63,9 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {6, "stage06", &make<stage06>},
     {7, "stage07", &make<stage07>},
     {8, "stage08", nullptr},
-    {10, "stage10", nullptr},
+    {10, "stage10", &make<stage10>},
     {11, "stage11", nullptr},
-    {12, "stage12", nullptr},
+    {12, "stage12", &make<stage12>},
     {13, "stage13", nullptr},
     {14, "stage14", nullptr},
     {15, "stage15", nullptr},
@@ -64,7 +73,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {17, "stage17", nullptr},
     {18, "stage18", nullptr},
     {20, "stage20", nullptr},
-    {21, "stage21", nullptr},
+    {21, "stage21", &make<stage21>},
     {22, "stage22", &make<stage22>},
     {23, "stage23", &make<stage23>},
     {24, "stage24", &make<stage24>},
@@ -77,12 +86,12 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {32, "stage32", &make<stage32>},
     {33, "stage33", &make<stage33>},
     {34, "stage34", nullptr},
-    {35, "stage35", nullptr},
+    {35, "stage35", &make<stage35>},
     {36, "stage36", &make<stage36>},
     {37, "stage37", &make<stage37>},
     {38, "stage38", nullptr},
-    {40, "stage40", nullptr},
-    {41, "stage41", nullptr},
+    {40, "stage40", &make<stage40>},
+    {41, "stage41", &make<stage41>},
     {42, "stage42", nullptr},
     {43, "stage43", &make<stage43>},
     {44, "stage44", &make<stage44>},
@@ -92,9 +101,9 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {48, "stage48", nullptr},
     {50, "stage50", &make<stage50>},
     {51, "stage51", nullptr},
-    {52, "stage52", nullptr},
+    {52, "stage52", &make<stage52>},
     {53, "stage53", nullptr},
-    {54, "stage54", nullptr},
+    {54, "stage54", &make<stage54>},
     {55, "stage55", nullptr},
     {56, "stage56", nullptr},
     {57, "stage57", &make<stage57>},
@@ -111,7 +120,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {70, "stage70", &make<stage70>},
     {71, "stage71", nullptr},
     {72, "stage72", nullptr},
-    {73, "stage73", nullptr},
+    {73, "stage73", &make<stage73>},
     {74, "stage74", nullptr},
     {75, "stage75", nullptr},
     {76, "stage76", nullptr},
