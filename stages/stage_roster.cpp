@@ -5,11 +5,14 @@
 #include "stages/stage00.h"
 #include "stages/stage00C.h"
 #include "stages/stage03B.h"
+#include "stages/stage04B.h"
 #include "stages/stage05.h"
 #include "stages/stage06.h"
 #include "stages/stage07.h"
 #include "stages/stage10.h"
+#include "stages/stage10B.h"
 #include "stages/stage12.h"
+#include "stages/stage20B.h"
 #include "stages/stage21.h"
 #include "stages/stage22.h"
 #include "stages/stage23.h"
@@ -22,12 +25,16 @@
 #include "stages/stage36B.h"
 #include "stages/stage36C.h"
 #include "stages/stage36D.h"
+#include "stages/stage36E.h"
 #include "stages/stage37.h"
+#include "stages/stage37B.h"
 #include "stages/stage40.h"
 #include "stages/stage41.h"
 #include "stages/stage43.h"
+#include "stages/stage43B.h"
 #include "stages/stage44.h"
 #include "stages/stage44B.h"
+#include "stages/stage44C.h"
 #include "stages/stage46.h"
 #include "stages/stage46B.h"
 #include "stages/stage46C.h"
@@ -36,10 +43,15 @@
 #include "stages/stage54.h"
 #include "stages/stage57.h"
 #include "stages/stage70.h"
+#include "stages/stage71B.h"
 #include "stages/stage73.h"
+#include "stages/stage80C.h"
 #include "stages/stage81.h"
 #include "stages/stage85.h"
+#include "stages/stage87E.h"
 #include "stages/stage90.h"
+#include "stages/stage91C.h"
+#include "stages/stage96E.h"
 
 namespace {
 
@@ -145,19 +157,19 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {97, "stage97", nullptr},
     {98, "stage98", nullptr},
     {100, "stage03B", &make<stage03B>},
-    {101, "stage20B", nullptr},
+    {101, "stage20B", &make<stage20B>},
     {102, "stage00B", nullptr},
     {103, "stage33B", nullptr},
-    {104, "stage43B", nullptr},
-    {105, "stage04B", nullptr},
+    {104, "stage43B", &make<stage43B>},
+    {105, "stage04B", &make<stage04B>},
     {106, "stage44B", &make<stage44B>},
     {107, "stage50B", nullptr},
     {108, "stage15B", nullptr},
     {109, "stage70B", nullptr},
-    {110, "stage71B", nullptr},
+    {110, "stage71B", &make<stage71B>},
     {111, "stage27B", nullptr},
     {112, "stage27C", nullptr},
-    {113, "stage37B", nullptr},
+    {113, "stage37B", &make<stage37B>},
     {114, "stage46B", &make<stage46B>},
     {115, "stage46C", &make<stage46C>},
     {116, "stage46D", nullptr},
@@ -170,7 +182,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {123, "stage66D", nullptr},
     {124, "stage66E", nullptr},
     {125, "stage80B", nullptr},
-    {126, "stage80C", nullptr},
+    {126, "stage80C", &make<stage80C>},
     {127, "stage81B", nullptr},
     {128, "stage82B", nullptr},
     {129, "stage82C", nullptr},
@@ -179,22 +191,22 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {132, "stage87B", nullptr},
     {133, "stage87C", nullptr},
     {134, "stage87D", nullptr},
-    {135, "stage87E", nullptr},
-    {136, "stage44C", nullptr},
+    {135, "stage87E", &make<stage87E>},
+    {136, "stage44C", &make<stage44C>},
     {137, "stage02B", nullptr},
-    {138, "stage10B", nullptr},
+    {138, "stage10B", &make<stage10B>},
     {139, "stage85B", nullptr},
     {140, "stage36B", &make<stage36B>},
     {141, "stage36C", &make<stage36C>},
     {142, "stage36D", &make<stage36D>},
-    {143, "stage36E", nullptr},
+    {143, "stage36E", &make<stage36E>},
     {144, "stage90B", nullptr},
     {145, "stage91B", nullptr},
-    {146, "stage91C", nullptr},
+    {146, "stage91C", &make<stage91C>},
     {147, "stage96B", nullptr},
     {148, "stage96C", nullptr},
     {149, "stage96D", nullptr},
-    {150, "stage96E", nullptr},
+    {150, "stage96E", &make<stage96E>},
     {151, "stage96F", nullptr},
     {200, "stage00C", &make<stage00C>},
 }};
