@@ -4,7 +4,10 @@
 
 #include "stages/stage00.h"
 #include "stages/stage00C.h"
+#include "stages/stage02.h"
+#include "stages/stage03.h"
 #include "stages/stage03B.h"
+#include "stages/stage04.h"
 #include "stages/stage04B.h"
 #include "stages/stage05.h"
 #include "stages/stage06.h"
@@ -12,12 +15,16 @@
 #include "stages/stage10.h"
 #include "stages/stage10B.h"
 #include "stages/stage12.h"
+#include "stages/stage15.h"
+#include "stages/stage20.h"
 #include "stages/stage20B.h"
 #include "stages/stage21.h"
 #include "stages/stage22.h"
 #include "stages/stage23.h"
 #include "stages/stage24.h"
 #include "stages/stage25.h"
+#include "stages/stage27.h"
+#include "stages/stage27B.h"
 #include "stages/stage32.h"
 #include "stages/stage33.h"
 #include "stages/stage35.h"
@@ -42,6 +49,8 @@
 #include "stages/stage52.h"
 #include "stages/stage54.h"
 #include "stages/stage57.h"
+#include "stages/stage65.h"
+#include "stages/stage65B.h"
 #include "stages/stage70.h"
 #include "stages/stage71B.h"
 #include "stages/stage73.h"
@@ -68,9 +77,9 @@ std::unique_ptr<STAGE> make() {
 constexpr std::array<roster_entry, roster_size> roster{{
     {0, "stage00", &make<stage00>},
     {1, "stage01", nullptr},
-    {2, "stage02", nullptr},
-    {3, "stage03", nullptr},
-    {4, "stage04", nullptr},
+    {2, "stage02", &make<stage02>},
+    {3, "stage03", &make<stage03>},
+    {4, "stage04", &make<stage04>},
     {5, "stage05", &make<stage05>},
     {6, "stage06", &make<stage06>},
     {7, "stage07", &make<stage07>},
@@ -80,18 +89,18 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {12, "stage12", &make<stage12>},
     {13, "stage13", nullptr},
     {14, "stage14", nullptr},
-    {15, "stage15", nullptr},
+    {15, "stage15", &make<stage15>},
     {16, "stage16", nullptr},
     {17, "stage17", nullptr},
     {18, "stage18", nullptr},
-    {20, "stage20", nullptr},
+    {20, "stage20", &make<stage20>},
     {21, "stage21", &make<stage21>},
     {22, "stage22", &make<stage22>},
     {23, "stage23", &make<stage23>},
     {24, "stage24", &make<stage24>},
     {25, "stage25", &make<stage25>},
     {26, "stage26", nullptr},
-    {27, "stage27", nullptr},
+    {27, "stage27", &make<stage27>},
     {28, "stage28", nullptr},
     {30, "stage30", nullptr},
     {31, "stage31", nullptr},
@@ -125,7 +134,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {62, "stage62", nullptr},
     {63, "stage63", nullptr},
     {64, "stage64", nullptr},
-    {65, "stage65", nullptr},
+    {65, "stage65", &make<stage65>},
     {66, "stage66", nullptr},
     {67, "stage67", nullptr},
     {68, "stage68", nullptr},
@@ -167,14 +176,14 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {108, "stage15B", nullptr},
     {109, "stage70B", nullptr},
     {110, "stage71B", &make<stage71B>},
-    {111, "stage27B", nullptr},
+    {111, "stage27B", &make<stage27B>},
     {112, "stage27C", nullptr},
     {113, "stage37B", &make<stage37B>},
     {114, "stage46B", &make<stage46B>},
     {115, "stage46C", &make<stage46C>},
     {116, "stage46D", nullptr},
     {117, "stage57B", nullptr},
-    {118, "stage65B", nullptr},
+    {118, "stage65B", &make<stage65B>},
     {119, "stage65C", nullptr},
     {120, "stage76B", nullptr},
     {121, "stage66B", nullptr},
