@@ -3,7 +3,7 @@
 
 #include "enemies/purutin_common.h"
 
-class purutin : public counter_shooter {
+class purutin : public purutin_shooter {
  public:
   purutin();
   void think(deer& player) override;

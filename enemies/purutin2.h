@@ -4,7 +4,7 @@
 
 #include "enemies/purutin_common.h"
 
-class purutin2 : public counter_shooter {
+class purutin2 : public purutin_shooter {
  public:
   purutin2();
   void think(deer& player) override;

@@ -4,7 +4,7 @@
 
 #include "enemies/purutin_common.h"
 
-class purutin3 : public counter_shooter {
+class purutin3 : public purutin_shooter {
  public:
   purutin3();
   void think(deer& player) override;

@@ -19,7 +19,7 @@ void play_attack_cry() { play_sound(sound("Sound\\bmimi02.wav"), 1, 1); }
 
 void play_bomb_sound() { play_sound(sound("Sound\\e_bom.wav"), 1, 1); }
 
-void counter_shooter::answer_hits(const counter_form& form) {
+void purutin_shooter::answer_hits(const counter_form& form) {
   start_dying_when_beaten();
   if (hp >= 1 && param_b == 1) {
     for (const body_offset& at : form.counter) {
@@ -29,7 +29,7 @@ void counter_shooter::answer_hits(const counter_form& form) {
   param_b = 0;
 }
 
-void counter_shooter::run_shared_state(const counter_form& form) {
+void purutin_shooter::run_shared_state(const counter_form& form) {
   switch (state) {
     case 0:  // falling
       image = sheet_cell(form.sheet, 0);
@@ -56,7 +56,7 @@ void counter_shooter::run_shared_state(const counter_form& form) {
   }
 }
 
-void counter_shooter::attack_pose(const counter_form& form, int32_t until) {
+void purutin_shooter::attack_pose(const counter_form& form, int32_t until) {
   image = sheet_cell(form.sheet, state_timer < until ? form.wind_up_cell : form.attack_cell);
 }
 
@@ -69,25 +69,25 @@ void count_state_to(UNIT& u, int32_t end, int32_t next_state) {
   }
 }
 
-void counter_shooter::fire_bomb(body_offset from, double angle) {
+void purutin_shooter::fire_bomb(body_offset from, double angle) {
   fire_shot(power, x + from.dx, y + from.dy, angle, bomb_kind);
 }
 
-void counter_shooter::fire_bombs(std::span<const body_offset> from, double angle) {
+void purutin_shooter::fire_bombs(std::span<const body_offset> from, double angle) {
   for (const body_offset& at : from) fire_bomb(at, angle);
 }
 
-void counter_shooter::drop_bomb(int32_t at_x, int32_t at_y, double angle) {
+void purutin_shooter::drop_bomb(int32_t at_x, int32_t at_y, double angle) {
   fire_shot(power, at_x, at_y, angle, drop_kind);
 }
 
 
-void counter_shooter::idle(const counter_form& form, int32_t end, int32_t next_state) {
+void purutin_shooter::idle(const counter_form& form, int32_t end, int32_t next_state) {
   image = sheet_cell(form.sheet, (state_timer / 5) % 2);
   count_to(end, next_state);
 }
 
-void counter_shooter::flame(const counter_form& form) {
+void purutin_shooter::flame(const counter_form& form) {
   const int32_t t = state_timer;
   attack_pose(form, form.flame_from);
   if (t == form.flame_from) play_attack_cry();

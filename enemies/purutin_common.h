@@ -39,7 +39,7 @@ struct counter_form {
   std::span<const body_offset> flames;  // off the corner
 };
 
-class counter_shooter : public ENEMY {
+class purutin_shooter : public ENEMY {
  public:
   void on_hit() override { raise_hit_flag(); }
 
@@ -68,4 +68,4 @@ class counter_shooter : public ENEMY {
   void idle(const counter_form& form, int32_t end, int32_t next_state);
   void flame(const counter_form& form);
 };
-static_assert(has_enemy_shape<counter_shooter>);
+static_assert(has_enemy_shape<purutin_shooter>);
