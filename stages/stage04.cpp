@@ -5,10 +5,11 @@ namespace {
 constexpr passage_plan plan{.music = 3, .background = 1, .start_x = 950, .start_y = 150,
                             .map_width = 1000, .map_height = 1000};
 
-constexpr unit_at sprinter_points[] = {{850, 100, 0}, {500, 100, 1}, {100, 100, 0}};  // the roof
-constexpr unit_at worm_points[] = {{0, 800, 0}, {150, 800, 0}, {550, 800, 0}};         // the ground
-constexpr unit_at walker_points[] = {{500, 500, 1}, {650, 500, 1}};                    // the chamber
-constexpr unit_at spike_point{250, 500, 1};                                            // the chamber
+// On the roof, on the ground, and in the chamber.
+constexpr unit_at sprinter_points[] = {{850, 100, 0}, {500, 100, 1}, {100, 100, 0}};
+constexpr unit_at worm_points[] = {{0, 800, 0}, {150, 800, 0}, {550, 800, 0}};
+constexpr unit_at walker_points[] = {{500, 500, 1}, {650, 500, 1}};
+constexpr unit_at spike_point{250, 500, 1};
 
 constexpr door_record exit_door{.x = 950, .y = 350, .to = {.x = 0, .y = 50, .stage = 105}};
 
