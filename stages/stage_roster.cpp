@@ -19,14 +19,25 @@
 #include "stages/stage36C.h"
 #include "stages/stage36D.h"
 #include "stages/stage37.h"
+#include "stages/stage42.h"
 #include "stages/stage43.h"
 #include "stages/stage44.h"
 #include "stages/stage44B.h"
+#include "stages/stage45.h"
 #include "stages/stage46.h"
 #include "stages/stage46B.h"
 #include "stages/stage46C.h"
+#include "stages/stage46D.h"
+#include "stages/stage47.h"
 #include "stages/stage50.h"
+#include "stages/stage51.h"
+#include "stages/stage53.h"
+#include "stages/stage55.h"
 #include "stages/stage57.h"
+#include "stages/stage61.h"
+#include "stages/stage62.h"
+#include "stages/stage64.h"
+#include "stages/stage67.h"
 #include "stages/stage70.h"
 #include "stages/stage81.h"
 #include "stages/stage85.h"
@@ -83,30 +94,30 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {38, "stage38", nullptr},
     {40, "stage40", nullptr},
     {41, "stage41", nullptr},
-    {42, "stage42", nullptr},
+    {42, "stage42", &make<stage42>},
     {43, "stage43", &make<stage43>},
     {44, "stage44", &make<stage44>},
-    {45, "stage45", nullptr},
+    {45, "stage45", &make<stage45>},
     {46, "stage46", &make<stage46>},
-    {47, "stage47", nullptr},
+    {47, "stage47", &make<stage47>},
     {48, "stage48", nullptr},
     {50, "stage50", &make<stage50>},
-    {51, "stage51", nullptr},
+    {51, "stage51", &make<stage51>},
     {52, "stage52", nullptr},
-    {53, "stage53", nullptr},
+    {53, "stage53", &make<stage53>},
     {54, "stage54", nullptr},
-    {55, "stage55", nullptr},
+    {55, "stage55", &make<stage55>},
     {56, "stage56", nullptr},
     {57, "stage57", &make<stage57>},
     {58, "stage58", nullptr},
     {60, "stage60", nullptr},
-    {61, "stage61", nullptr},
-    {62, "stage62", nullptr},
+    {61, "stage61", &make<stage61>},
+    {62, "stage62", &make<stage62>},
     {63, "stage63", nullptr},
-    {64, "stage64", nullptr},
+    {64, "stage64", &make<stage64>},
     {65, "stage65", nullptr},
     {66, "stage66", nullptr},
-    {67, "stage67", nullptr},
+    {67, "stage67", &make<stage67>},
     {68, "stage68", nullptr},
     {70, "stage70", &make<stage70>},
     {71, "stage71", nullptr},
@@ -151,7 +162,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {113, "stage37B", nullptr},
     {114, "stage46B", &make<stage46B>},
     {115, "stage46C", &make<stage46C>},
-    {116, "stage46D", nullptr},
+    {116, "stage46D", &make<stage46D>},
     {117, "stage57B", nullptr},
     {118, "stage65B", nullptr},
     {119, "stage65C", nullptr},
