@@ -37,20 +37,32 @@
 #include "stages/stage37B.h"
 #include "stages/stage40.h"
 #include "stages/stage41.h"
+#include "stages/stage42.h"
 #include "stages/stage43.h"
 #include "stages/stage43B.h"
 #include "stages/stage44.h"
 #include "stages/stage44B.h"
 #include "stages/stage44C.h"
+#include "stages/stage45.h"
 #include "stages/stage46.h"
 #include "stages/stage46B.h"
 #include "stages/stage46C.h"
+#include "stages/stage46D.h"
+#include "stages/stage47.h"
 #include "stages/stage50.h"
+#include "stages/stage51.h"
 #include "stages/stage52.h"
+#include "stages/stage53.h"
 #include "stages/stage54.h"
+#include "stages/stage55.h"
 #include "stages/stage57.h"
+#include "stages/stage61.h"
+#include "stages/stage62.h"
+#include "stages/stage64.h"
 #include "stages/stage65.h"
 #include "stages/stage65B.h"
+#include "stages/stage66E.h"
+#include "stages/stage67.h"
 #include "stages/stage70.h"
 #include "stages/stage71B.h"
 #include "stages/stage73.h"
@@ -113,30 +125,30 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {38, "stage38", nullptr},
     {40, "stage40", &make<stage40>},
     {41, "stage41", &make<stage41>},
-    {42, "stage42", nullptr},
+    {42, "stage42", &make<stage42>},
     {43, "stage43", &make<stage43>},
     {44, "stage44", &make<stage44>},
-    {45, "stage45", nullptr},
+    {45, "stage45", &make<stage45>},
     {46, "stage46", &make<stage46>},
-    {47, "stage47", nullptr},
+    {47, "stage47", &make<stage47>},
     {48, "stage48", nullptr},
     {50, "stage50", &make<stage50>},
-    {51, "stage51", nullptr},
+    {51, "stage51", &make<stage51>},
     {52, "stage52", &make<stage52>},
-    {53, "stage53", nullptr},
+    {53, "stage53", &make<stage53>},
     {54, "stage54", &make<stage54>},
-    {55, "stage55", nullptr},
+    {55, "stage55", &make<stage55>},
     {56, "stage56", nullptr},
     {57, "stage57", &make<stage57>},
     {58, "stage58", nullptr},
     {60, "stage60", nullptr},
-    {61, "stage61", nullptr},
-    {62, "stage62", nullptr},
+    {61, "stage61", &make<stage61>},
+    {62, "stage62", &make<stage62>},
     {63, "stage63", nullptr},
-    {64, "stage64", nullptr},
+    {64, "stage64", &make<stage64>},
     {65, "stage65", &make<stage65>},
     {66, "stage66", nullptr},
-    {67, "stage67", nullptr},
+    {67, "stage67", &make<stage67>},
     {68, "stage68", nullptr},
     {70, "stage70", &make<stage70>},
     {71, "stage71", nullptr},
@@ -181,7 +193,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {113, "stage37B", &make<stage37B>},
     {114, "stage46B", &make<stage46B>},
     {115, "stage46C", &make<stage46C>},
-    {116, "stage46D", nullptr},
+    {116, "stage46D", &make<stage46D>},
     {117, "stage57B", nullptr},
     {118, "stage65B", &make<stage65B>},
     {119, "stage65C", nullptr},
@@ -189,7 +201,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {121, "stage66B", nullptr},
     {122, "stage66C", nullptr},
     {123, "stage66D", nullptr},
-    {124, "stage66E", nullptr},
+    {124, "stage66E", &make<stage66E>},
     {125, "stage80B", nullptr},
     {126, "stage80C", &make<stage80C>},
     {127, "stage81B", nullptr},
