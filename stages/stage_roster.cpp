@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "stages/stage00.h"
+#include "stages/stage00B.h"
 #include "stages/stage00C.h"
 #include "stages/stage03B.h"
 #include "stages/stage05.h"
@@ -14,6 +15,7 @@
 #include "stages/stage25.h"
 #include "stages/stage32.h"
 #include "stages/stage33.h"
+#include "stages/stage33B.h"
 #include "stages/stage36.h"
 #include "stages/stage36B.h"
 #include "stages/stage36C.h"
@@ -26,11 +28,17 @@
 #include "stages/stage46B.h"
 #include "stages/stage46C.h"
 #include "stages/stage50.h"
+#include "stages/stage50B.h"
 #include "stages/stage57.h"
+#include "stages/stage57B.h"
 #include "stages/stage70.h"
+#include "stages/stage70B.h"
 #include "stages/stage81.h"
+#include "stages/stage81B.h"
 #include "stages/stage85.h"
+#include "stages/stage85B.h"
 #include "stages/stage90.h"
+#include "stages/stage90B.h"
 
 namespace {
 
@@ -137,14 +145,14 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {98, "stage98", nullptr},
     {100, "stage03B", &make<stage03B>},
     {101, "stage20B", nullptr},
-    {102, "stage00B", nullptr},
-    {103, "stage33B", nullptr},
+    {102, "stage00B", &make<stage00B>},
+    {103, "stage33B", &make<stage33B>},
     {104, "stage43B", nullptr},
     {105, "stage04B", nullptr},
     {106, "stage44B", &make<stage44B>},
-    {107, "stage50B", nullptr},
+    {107, "stage50B", &make<stage50B>},
     {108, "stage15B", nullptr},
-    {109, "stage70B", nullptr},
+    {109, "stage70B", &make<stage70B>},
     {110, "stage71B", nullptr},
     {111, "stage27B", nullptr},
     {112, "stage27C", nullptr},
@@ -152,7 +160,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {114, "stage46B", &make<stage46B>},
     {115, "stage46C", &make<stage46C>},
     {116, "stage46D", nullptr},
-    {117, "stage57B", nullptr},
+    {117, "stage57B", &make<stage57B>},
     {118, "stage65B", nullptr},
     {119, "stage65C", nullptr},
     {120, "stage76B", nullptr},
@@ -162,7 +170,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {124, "stage66E", nullptr},
     {125, "stage80B", nullptr},
     {126, "stage80C", nullptr},
-    {127, "stage81B", nullptr},
+    {127, "stage81B", &make<stage81B>},
     {128, "stage82B", nullptr},
     {129, "stage82C", nullptr},
     {130, "stage82D", nullptr},
@@ -174,12 +182,12 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {136, "stage44C", nullptr},
     {137, "stage02B", nullptr},
     {138, "stage10B", nullptr},
-    {139, "stage85B", nullptr},
+    {139, "stage85B", &make<stage85B>},
     {140, "stage36B", &make<stage36B>},
     {141, "stage36C", &make<stage36C>},
     {142, "stage36D", &make<stage36D>},
     {143, "stage36E", nullptr},
-    {144, "stage90B", nullptr},
+    {144, "stage90B", &make<stage90B>},
     {145, "stage91B", nullptr},
     {146, "stage91C", nullptr},
     {147, "stage96B", nullptr},
