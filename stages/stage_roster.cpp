@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "stages/stage00.h"
+#include "stages/stage00B.h"
 #include "stages/stage00C.h"
 #include "stages/stage02.h"
 #include "stages/stage03.h"
@@ -27,6 +28,7 @@
 #include "stages/stage27B.h"
 #include "stages/stage32.h"
 #include "stages/stage33.h"
+#include "stages/stage33B.h"
 #include "stages/stage35.h"
 #include "stages/stage36.h"
 #include "stages/stage36B.h"
@@ -50,12 +52,14 @@
 #include "stages/stage46D.h"
 #include "stages/stage47.h"
 #include "stages/stage50.h"
+#include "stages/stage50B.h"
 #include "stages/stage51.h"
 #include "stages/stage52.h"
 #include "stages/stage53.h"
 #include "stages/stage54.h"
 #include "stages/stage55.h"
 #include "stages/stage57.h"
+#include "stages/stage57B.h"
 #include "stages/stage61.h"
 #include "stages/stage62.h"
 #include "stages/stage64.h"
@@ -64,13 +68,17 @@
 #include "stages/stage66E.h"
 #include "stages/stage67.h"
 #include "stages/stage70.h"
+#include "stages/stage70B.h"
 #include "stages/stage71B.h"
 #include "stages/stage73.h"
 #include "stages/stage80C.h"
 #include "stages/stage81.h"
+#include "stages/stage81B.h"
 #include "stages/stage85.h"
+#include "stages/stage85B.h"
 #include "stages/stage87E.h"
 #include "stages/stage90.h"
+#include "stages/stage90B.h"
 #include "stages/stage91C.h"
 #include "stages/stage96E.h"
 
@@ -179,14 +187,14 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {98, "stage98", nullptr},
     {100, "stage03B", &make<stage03B>},
     {101, "stage20B", &make<stage20B>},
-    {102, "stage00B", nullptr},
-    {103, "stage33B", nullptr},
+    {102, "stage00B", &make<stage00B>},
+    {103, "stage33B", &make<stage33B>},
     {104, "stage43B", &make<stage43B>},
     {105, "stage04B", &make<stage04B>},
     {106, "stage44B", &make<stage44B>},
-    {107, "stage50B", nullptr},
+    {107, "stage50B", &make<stage50B>},
     {108, "stage15B", nullptr},
-    {109, "stage70B", nullptr},
+    {109, "stage70B", &make<stage70B>},
     {110, "stage71B", &make<stage71B>},
     {111, "stage27B", &make<stage27B>},
     {112, "stage27C", nullptr},
@@ -194,7 +202,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {114, "stage46B", &make<stage46B>},
     {115, "stage46C", &make<stage46C>},
     {116, "stage46D", &make<stage46D>},
-    {117, "stage57B", nullptr},
+    {117, "stage57B", &make<stage57B>},
     {118, "stage65B", &make<stage65B>},
     {119, "stage65C", nullptr},
     {120, "stage76B", nullptr},
@@ -204,7 +212,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {124, "stage66E", &make<stage66E>},
     {125, "stage80B", nullptr},
     {126, "stage80C", &make<stage80C>},
-    {127, "stage81B", nullptr},
+    {127, "stage81B", &make<stage81B>},
     {128, "stage82B", nullptr},
     {129, "stage82C", nullptr},
     {130, "stage82D", nullptr},
@@ -216,12 +224,12 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {136, "stage44C", &make<stage44C>},
     {137, "stage02B", nullptr},
     {138, "stage10B", &make<stage10B>},
-    {139, "stage85B", nullptr},
+    {139, "stage85B", &make<stage85B>},
     {140, "stage36B", &make<stage36B>},
     {141, "stage36C", &make<stage36C>},
     {142, "stage36D", &make<stage36D>},
     {143, "stage36E", &make<stage36E>},
-    {144, "stage90B", nullptr},
+    {144, "stage90B", &make<stage90B>},
     {145, "stage91B", nullptr},
     {146, "stage91C", &make<stage91C>},
     {147, "stage96B", nullptr},
