@@ -4,10 +4,12 @@
 
 #include "stages/stage00.h"
 #include "stages/stage00C.h"
+#include "stages/stage01.h"
 #include "stages/stage03B.h"
 #include "stages/stage05.h"
 #include "stages/stage06.h"
 #include "stages/stage07.h"
+#include "stages/stage13.h"
 #include "stages/stage22.h"
 #include "stages/stage23.h"
 #include "stages/stage24.h"
@@ -46,7 +48,7 @@ std::unique_ptr<STAGE> make() {
 // yet has no maker and plays as a bare stage.
 constexpr std::array<roster_entry, roster_size> roster{{
     {0, "stage00", &make<stage00>},
-    {1, "stage01", nullptr},
+    {1, "stage01", &make<stage01>},
     {2, "stage02", nullptr},
     {3, "stage03", nullptr},
     {4, "stage04", nullptr},
@@ -57,7 +59,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {10, "stage10", nullptr},
     {11, "stage11", nullptr},
     {12, "stage12", nullptr},
-    {13, "stage13", nullptr},
+    {13, "stage13", &make<stage13>},
     {14, "stage14", nullptr},
     {15, "stage15", nullptr},
     {16, "stage16", nullptr},
