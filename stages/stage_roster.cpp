@@ -10,6 +10,7 @@
 #include "stages/stage06.h"
 #include "stages/stage07.h"
 #include "stages/stage13.h"
+#include "stages/stage14.h"
 #include "stages/stage22.h"
 #include "stages/stage23.h"
 #include "stages/stage24.h"
@@ -60,7 +61,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {11, "stage11", nullptr},
     {12, "stage12", nullptr},
     {13, "stage13", &make<stage13>},
-    {14, "stage14", nullptr},
+    {14, "stage14", &make<stage14>},
     {15, "stage15", nullptr},
     {16, "stage16", nullptr},
     {17, "stage17", nullptr},
