@@ -30,6 +30,7 @@
 #include "stages/stage46C.h"
 #include "stages/stage50.h"
 #include "stages/stage57.h"
+#include "stages/stage63.h"
 #include "stages/stage70.h"
 #include "stages/stage81.h"
 #include "stages/stage85.h"
@@ -105,7 +106,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {60, "stage60", nullptr},
     {61, "stage61", nullptr},
     {62, "stage62", nullptr},
-    {63, "stage63", nullptr},
+    {63, "stage63", &make<stage63>},
     {64, "stage64", nullptr},
     {65, "stage65", nullptr},
     {66, "stage66", nullptr},

@@ -8,6 +8,7 @@
 #include "stages/stage01.h"
 #include "stages/stage13.h"
 #include "stages/stage14.h"
+#include "stages/stage63.h"
 #include "stages/stage_harness.h"
 
 namespace {
@@ -28,6 +29,7 @@ const quota_case quotas[] = {
     {1, &is<stage01>, 2, 3, 1, 650, 1000, 50, 420, 2, 2},
     {13, &is<stage13>, 60, 3, 2, 2000, 1000, 975, 300, 43, 7},
     {14, &is<stage14>, 4, 3, 1, 1000, 1000, 500, 400, 4, 4},
+    {63, &is<stage63>, 20, 3, 1, 1000, 1000, 0, 700, 8, 8},
 };
 
 std::string named(int32_t number) { return "stage No. " + std::to_string(number); }
