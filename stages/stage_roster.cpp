@@ -5,6 +5,7 @@
 #include "stages/stage00.h"
 #include "stages/stage00B.h"
 #include "stages/stage00C.h"
+#include "stages/stage01.h"
 #include "stages/stage02.h"
 #include "stages/stage03.h"
 #include "stages/stage03B.h"
@@ -16,6 +17,8 @@
 #include "stages/stage10.h"
 #include "stages/stage10B.h"
 #include "stages/stage12.h"
+#include "stages/stage13.h"
+#include "stages/stage14.h"
 #include "stages/stage15.h"
 #include "stages/stage20.h"
 #include "stages/stage20B.h"
@@ -62,6 +65,7 @@
 #include "stages/stage57B.h"
 #include "stages/stage61.h"
 #include "stages/stage62.h"
+#include "stages/stage63.h"
 #include "stages/stage64.h"
 #include "stages/stage65.h"
 #include "stages/stage65B.h"
@@ -96,7 +100,7 @@ std::unique_ptr<STAGE> make() {
 // yet has no maker and plays as a bare stage.
 constexpr std::array<roster_entry, roster_size> roster{{
     {0, "stage00", &make<stage00>},
-    {1, "stage01", nullptr},
+    {1, "stage01", &make<stage01>},
     {2, "stage02", &make<stage02>},
     {3, "stage03", &make<stage03>},
     {4, "stage04", &make<stage04>},
@@ -107,8 +111,8 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {10, "stage10", &make<stage10>},
     {11, "stage11", nullptr},
     {12, "stage12", &make<stage12>},
-    {13, "stage13", nullptr},
-    {14, "stage14", nullptr},
+    {13, "stage13", &make<stage13>},
+    {14, "stage14", &make<stage14>},
     {15, "stage15", &make<stage15>},
     {16, "stage16", nullptr},
     {17, "stage17", nullptr},
@@ -152,7 +156,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {60, "stage60", nullptr},
     {61, "stage61", &make<stage61>},
     {62, "stage62", &make<stage62>},
-    {63, "stage63", nullptr},
+    {63, "stage63", &make<stage63>},
     {64, "stage64", &make<stage64>},
     {65, "stage65", &make<stage65>},
     {66, "stage66", nullptr},
