@@ -88,8 +88,11 @@ class walker_arena : public enemy_shape_test {
   }
 
   // The slots forget the arrays of a finished case.
+  // Empties the slots and forgets the gauge's last enemy, which the next
+  // case's body may outlive.
   void free_slots() {
     for (ENEMY*& s : stage.enemy_slots) s = nullptr;
+    stage.last_hit_enemy = nullptr;
   }
 
   template <class E, size_t N>
