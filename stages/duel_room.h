@@ -30,7 +30,7 @@ inline constexpr page_text teacher_closing_pages[] = {
 static_assert(pages_fit(teacher_closing_pages));
 
 // The first teacher's hall: walled, the sides open where the player comes
-// in at the left over a wall stub, the floor at y 550.
+// in at the left over a short piece of wall, the floor at y 550.
 inline constexpr const char* teacher_hall_rows[] = {
     "11111111111111", "11111111111111", "10000000000001", "10000000000001",
     "10000000000001", "10000000000001", "10000000000001", "00000000000000",
