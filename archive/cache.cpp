@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <new>
+#include <unordered_set>
 
 #include "archive/code_page.h"
 #include "archive/layer.h"
 #include "archive/memory_image.h"
 #include "archive/plain_files.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -33,6 +35,18 @@ struct last_archive_memory {
 last_archive_memory& last_archive() {
   static last_archive_memory memory;
   return memory;
+}
+
+// Archive paths (cache keys) where the slow search found no file at all, so
+// that the files of folders without archives cost no more attempts to open
+// archives that are not there. Never holds the path of a cached archive.
+std::unordered_set<std::u16string>& absent_archives() {
+  static std::unordered_set<std::u16string> paths;
+  return paths;
+}
+
+bool file_absent(const std::u16string& disk_path) {
+  return !plain_exists(utf16_to_utf8(disk_path).c_str());
 }
 
 // Appends one element of a path walk to the result.
@@ -147,6 +161,7 @@ int resolve_archive_path(const char16_t* path, int& cache_index, std::string* in
     for (; walk < full.size(); ++walk) {
       if (!is_separator(full[walk])) continue;
       const std::u16string candidate = full.substr(0, walk) + dot_extension;
+      if (absent_archives().contains(candidate)) continue;
       const std::u16string disk = cased.substr(0, walk) + dot_extension;
       index = open_or_reuse_archive(candidate.c_str(), disk.c_str(), nullptr, 0, 0, 0, -1, 0, 0);
       if (index >= 0) {
@@ -155,6 +170,7 @@ int resolve_archive_path(const char16_t* path, int& cache_index, std::string* in
         last.cache_index = index;
         break;
       }
+      if (file_absent(disk)) absent_archives().insert(candidate);
     }
     if (index < 0) return -1;
     inner_start = walk + 1;
@@ -242,6 +258,7 @@ int open_or_reuse_archive(const char16_t* archive_path, const char16_t* disk_pat
   entry->state = std::move(state);
   entry->use_count = 1;
   entry->path = key;
+  absent_archives().erase(key);
   archives.slots[last_empty] = std::move(entry);
   ++archives.count;
   return last_empty;
@@ -342,7 +359,14 @@ int archive_release(ArchiveState& state) {
   return 0;
 }
 
+bool archive_forget_absent_archives() {
+  const bool remembered = !absent_archives().empty();
+  absent_archives().clear();
+  return remembered;
+}
+
 int archive_close_unused() {
+  archive_forget_absent_archives();
   auto& archives = cache();
   const int cached = archives.count;
   int looked = 0;

@@ -59,8 +59,12 @@ uint64_t archive_read_xor_at(void* buffer, uint64_t length, kit_file file, uint6
 // Gives back everything the state holds and zeroes it.
 int archive_release(ArchiveState& state);
 // Frees every cached archive whose use count is below 1; returns how many
-// cached archives it looked at.
+// cached archives it looked at. It also forgets the folders known to have
+// no archive.
 int archive_close_unused();
+// Forgets the folders where the search found no archive file, so that the
+// next search looks there again; true when there were any.
+bool archive_forget_absent_archives();
 
 // The cached archive of a slot, or null.
 ArchiveState* archive_cache_state(int cache_index);

@@ -64,8 +64,13 @@ int table_eof(asset_file file) { return file_access_table().eof(file) != 0 ? 1 :
 
 int table_close(asset_file file) { return file_access_table().close(file); }
 
+// Only files of the archive set itself hold decompressed contents to give.
+bool table_take_contents(asset_file file, asset_buffer& bytes) {
+  return file_access_table().open == archive_file_open && archive_file_take_contents(file, bytes);
+}
+
 const asset_stream_source table_source{
-    table_open, table_read, table_seek, table_tell, table_eof, table_close,
+    table_open, table_read, table_seek, table_tell, table_eof, table_close, table_take_contents,
 };
 
 }  // namespace

@@ -95,18 +95,10 @@ namespace {
 // matches the key.
 std::optional<ArchiveFileEntry> find_in_dir(const ArchiveState& state, uint64_t dir_offset,
                                             const ArchiveSearchKey& key, bool directory) {
-  const ArchiveTables tables = state.tables();
-  ArchiveDirRecord dir;
-  if (!key.fits || !tables.dir_record(dir_offset, dir)) return std::nullopt;
-  for (uint64_t i = 0; i < dir.entry_count; ++i) {
-    ArchiveFileEntry entry;
-    ArchiveNameView name;
-    if (!tables.dir_entry(dir, i, entry)) return std::nullopt;
-    if (entry.is_directory() != directory) continue;
-    if (!tables.name(entry.name_offset, name)) continue;
-    if (archive_key_matches(key, name)) return entry;
-  }
-  return std::nullopt;
+  if (!key.fits) return std::nullopt;
+  const std::string_view key_name(reinterpret_cast<const char*>(key.key_name.data()),
+                                  size_t{key.key_units} * 4);
+  return state.name_index->find(state.tables(), dir_offset, key.key_sum, key_name, directory);
 }
 
 }  // namespace

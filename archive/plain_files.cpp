@@ -143,13 +143,13 @@ int plain_file_seek(kit_file file, int64_t offset, int whence) {
 }
 
 int64_t plain_file_read(void* buffer, uint64_t item_size, uint64_t item_count, kit_file file) {
-  if (plain_size(file) < 0) return -1;
+  const int64_t size = plain_size(file);
+  if (size < 0) return -1;
   if (item_size == 0 || item_count == 0) return 0;
   uint64_t bytes = 0;
   if (__builtin_mul_overflow(item_size, item_count, &bytes)) bytes = ~uint64_t{0};
-  const int64_t size = plain_size(file);
-  const int64_t at = plain_tell(file);
-  if (at >= 0 && size >= at) bytes = std::min<uint64_t>(bytes, static_cast<uint64_t>(size - at));
+  // No read asks for more than the file holds (the read itself stops at its end).
+  bytes = std::min<uint64_t>(bytes, static_cast<uint64_t>(size));
   uint64_t got = plain_read(buffer, static_cast<size_t>(bytes), file);
   return static_cast<int64_t>(got / item_size);
 }

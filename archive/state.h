@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "archive/file_access.h"
 #include "archive/format.h"
+#include "archive/name_index.h"
 
 struct ArchiveState {
   int old_format = 0;        // 1 for versions 0 to 5, 0 for version 6
@@ -29,6 +31,8 @@ struct ArchiveState {
   bool whole_load_pending = false;
   kit_file whole_load_file = 0;
   uint64_t archive_size = 0;  // bytes of the archive file or image, for bounds
+  // The directories' names by key, built as they are searched.
+  std::shared_ptr<ArchiveNameIndex> name_index = std::make_shared<ArchiveNameIndex>();
 
   uint8_t* image() { return image_own.empty() ? caller_image : image_own.data(); }
   const uint8_t* image() const { return image_own.empty() ? caller_image : image_own.data(); }

@@ -1,6 +1,7 @@
 #include "archive/streams.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <memory>
 #include <new>
@@ -79,12 +80,18 @@ bool decode_into(ArchiveStream& stream, const uint8_t* block, uint64_t block_byt
   return result.complete && result.produced == stream.entry.size;
 }
 
+// Descrambles the stored bytes of a compressed file read into `compressed`
+// and decodes them.
+bool descramble_and_decode(ArchiveStream& stream) {
+  const ArchiveState& archive = *stream.archive;
+  archive_xor(stream.compressed.data(), stream.compressed.size(),
+              archive_data_xor_position(archive, stream.entry, 0), archive.key);
+  return decode_into(stream, stream.compressed.data(), stream.compressed.size());
+}
+
 // A compressed file whose block fails after an asynchronous read reads as empty.
 void finish_compressed_read(ArchiveStream& stream) {
-  ArchiveState& archive = *stream.archive;
-  const uint64_t position = archive.header.version >= 5 ? stream.entry.size : stream.pending_file_position;
-  archive_xor(stream.compressed.data(), stream.compressed.size(), position, archive.key);
-  if (!decode_into(stream, stream.compressed.data(), stream.compressed.size())) {
+  if (!descramble_and_decode(stream)) {
     stream.data.clear();
     stream.entry.size = 0;
   }
@@ -124,8 +131,9 @@ int archive_stream_open(ArchiveStream& stream, ArchiveState& archive, std::strin
   if (!stream.entry.compressed) return 0;
 
   try {
-    stream.data.assign(stream.entry.size, 0);
-    if (!archive.in_memory || archive.image_scrambled) stream.compressed.assign(stored, 0);
+    // Both are written whole (by the read and the decoder) before any read.
+    stream.data.resize(stream.entry.size);
+    if (!archive.in_memory || archive.image_scrambled) stream.compressed.resize(stored);
   } catch (const std::bad_alloc&) {
     stream = ArchiveStream{};
     return -1;
@@ -136,9 +144,7 @@ int archive_stream_open(ArchiveStream& stream, ArchiveState& archive, std::strin
     sound = decode_into(stream, archive.image() + begin, stored);
   } else if (archive.in_memory) {
     std::copy_n(archive.image() + begin, stored, stream.compressed.begin());
-    archive_xor(stream.compressed.data(), stored, archive_data_xor_position(archive, stream.entry, 0),
-                archive.key);
-    sound = decode_into(stream, stream.compressed.data(), stored);
+    sound = descramble_and_decode(stream);
     stream.compressed = {};
   } else {
     stream.pending_file_position = begin;
@@ -148,10 +154,8 @@ int archive_stream_open(ArchiveStream& stream, ArchiveState& archive, std::strin
       stream.pending = 1;
       return 0;
     }
-    const uint64_t got = archive_read_xor_at(stream.compressed.data(), stored, archive.file, begin,
-                                             archive.key,
-                                             archive_data_xor_position(archive, stream.entry, 0));
-    sound = got == stored && decode_into(stream, stream.compressed.data(), stored);
+    const uint64_t got = plain_file_read_at(stream.compressed.data(), stored, begin, archive.file);
+    sound = got == stored && descramble_and_decode(stream);
     stream.compressed = {};
   }
   if (!sound) {
@@ -228,6 +232,24 @@ int archive_stream_close(ArchiveStream& stream) {
   return 0;
 }
 
+namespace {
+
+// The file from the archive of its folder, when one holds it.
+bool open_in_archive(const char16_t* path, int async, OpenFileSlot& record) {
+  int index = -1;
+  std::string inner;
+  if (resolve_archive_path(path, index, &inner, inner_path_bytes) != 0) return false;
+  if (archive_stream_open(record.stream, *archive_cache_state(index), inner, async) != 0) {
+    archive_drop_use(index);
+    return false;
+  }
+  record.in_archive = true;
+  record.archive_index = index;
+  return true;
+}
+
+}  // namespace
+
 kit_file archive_file_open(const char16_t* path, int mode, int /*one*/, int async) {
   archive_layer_ensure_initialised();
   std::lock_guard guard(archive_layer_lock());
@@ -243,17 +265,11 @@ kit_file archive_file_open(const char16_t* path, int mode, int /*one*/, int asyn
     return 0;
   }
 
-  int index = -1;
-  std::string inner;
-  if (resolve_archive_path(path, index, &inner, inner_path_bytes) == 0) {
-    if (archive_stream_open(record->stream, *archive_cache_state(index), inner, async) == 0) {
-      record->in_archive = true;
-      record->archive_index = index;
-      table.put(slot, std::move(record));
-      return static_cast<kit_file>(archive_handle_bits | static_cast<uint32_t>(slot));
-    }
-    archive_drop_use(index);
-  }
+  auto serve = [&](std::unique_ptr<OpenFileSlot> served) {
+    table.put(slot, std::move(served));
+    return static_cast<kit_file>(archive_handle_bits | static_cast<uint32_t>(slot));
+  };
+  if (open_in_archive(path, async, *record)) return serve(std::move(record));
 
   bool out_of_descriptors = false;
   kit_file loose = plain_file_open_status(path, &out_of_descriptors);
@@ -262,11 +278,16 @@ kit_file archive_file_open(const char16_t* path, int mode, int /*one*/, int asyn
     archive_close_unused();
     loose = plain_file_open(path, mode, 1, async);
   }
-  if (loose == 0) return 0;
+  if (loose == 0) {
+    // A folder remembered without an archive may have got one since.
+    if (archive_forget_absent_archives() && open_in_archive(path, async, *record)) {
+      return serve(std::move(record));
+    }
+    return 0;
+  }
   record->in_archive = false;
   record->plain_handle = loose;
-  table.put(slot, std::move(record));
-  return static_cast<kit_file>(archive_handle_bits | static_cast<uint32_t>(slot));
+  return serve(std::move(record));
 }
 
 int archive_file_close(kit_file file) {
@@ -316,6 +337,24 @@ int archive_file_idle(kit_file file) {
   OpenFileSlot* record = slot_of(file);
   if (!record) return -1;
   return record->in_archive ? archive_stream_idle(record->stream) : plain_file_idle(record->plain_handle);
+}
+
+bool archive_file_take_contents(kit_file file, asset_buffer& bytes) {
+  OpenFileSlot* record = slot_of(file);
+  if (!record || !record->in_archive) return false;
+  ArchiveStream& stream = record->stream;
+  wait_idle(stream);
+  if (!stream.decoded || stream.position != 0 || stream.at_end ||
+      stream.data.size() != stream.entry.size) {
+    return false;
+  }
+  bytes = std::move(stream.data);
+  // What is left of the file is nothing, and nothing more to give.
+  stream.data = {};
+  stream.decoded = false;
+  stream.entry.size = 0;
+  stream.position = 0;
+  return true;
 }
 
 int archive_open_file_count() {

@@ -9,6 +9,7 @@
 
 #include "archive/file_access.h"
 #include "archive/state.h"
+#include "platform/asset_io.h"
 
 inline constexpr int archive_open_file_slots = 32768;
 inline constexpr uint32_t archive_handle_bits = 0xF0000000u;
@@ -22,8 +23,8 @@ struct ArchiveStream {
   ArchiveState* archive = nullptr;
   ArchiveFileEntry entry{};
   bool decoded = false;           // `data` holds the decompressed contents
-  std::vector<uint8_t> data;
-  std::vector<uint8_t> compressed;  // stored bytes of a compressed file while read
+  asset_buffer data;
+  asset_buffer compressed;  // stored bytes of a compressed file while read
   bool at_end = false;
   uint64_t position = 0;
   bool async = false;
@@ -56,6 +57,11 @@ int64_t archive_stream_tell(ArchiveStream& stream);
 int archive_stream_eof(ArchiveStream& stream);
 int archive_stream_idle(ArchiveStream& stream);
 int archive_stream_close(ArchiveStream& stream);
+
+// Moves a compressed file's decompressed contents into bytes when nothing
+// has been read from it yet; the file then reads as ended. False for loose
+// and stored files, and for bad handles.
+bool archive_file_take_contents(kit_file file, asset_buffer& bytes);
 
 // How many files are open through the archive set.
 int archive_open_file_count();

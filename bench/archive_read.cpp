@@ -68,7 +68,7 @@ const asset_tree& tree() {
 }
 
 void read_every_asset(benchmark::State& state) {
-  std::vector<uint8_t> bytes;
+  asset_buffer bytes;
   size_t total = 0;
   for (auto _ : state) {
     total = 0;
@@ -100,7 +100,7 @@ BENCHMARK(BM_assets_loose)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   const int status = run_with_ratios(
-      argc, argv, {{"archive reads vs loose reads", "BM_assets_from_archives", "BM_assets_loose", 1.5}});
+      argc, argv, {{"archive reads vs loose reads", "BM_assets_from_archives", "BM_assets_loose", 1.2}});
   std::error_code ignored;
   std::filesystem::remove_all(tree().archives.parent_path(), ignored);
   return status;

@@ -1,7 +1,10 @@
 // Cost of whole frames as a fraction of the 16.67 ms budget (the counter
-// "budget"): a typical stage-like frame and the heaviest one, in the
-// software renderer, the accelerated renderer (offscreen OpenGL, skipped
-// when it cannot start) and with no raster.
+// "budget"): a typical stage-like frame, the heaviest one and a frame of
+// the title's transition (a 640x480 emblem drawn at up to six times its
+// size, mostly off screen, black boxes closing in and a translucent
+// full-screen darkening), in the software renderer, the accelerated
+// renderer (offscreen OpenGL, skipped when it cannot start) and with no
+// raster.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -24,6 +27,8 @@ struct scene {
   kit_handle sprite = -1;
   kit_handle spark = -1;
   kit_handle big = -1;
+  kit_handle emblem = -1;
+  kit_handle dot = -1;
   kit_handle font = -1;
   std::string folder;
 };
@@ -65,6 +70,8 @@ bool start(mode m, scene& s) {
   s.sprite = load(s, "sprite.png", 50, 50, true);
   s.spark = load(s, "spark.png", 16, 16, true);
   s.big = load(s, "big.png", 100, 100, true);
+  s.emblem = load(s, "emblem.png", 640, 480, true);
+  s.dot = load(s, "dot.png", 1, 1, false);
   s.font = create_font(nullptr, 16);
   return true;
 }
@@ -128,6 +135,23 @@ void heaviest_frame(const scene& s, int frame) {
   flip_screen();
 }
 
+void transition_frame(const scene& s, int frame) {
+  clear_draw_target();
+  draw_image(0, 0, s.backdrop, 1);
+  // The emblem shrinks from six times its size to nothing in 30 frames.
+  set_blend_mode(blend_alpha, 255);
+  draw_image_rotated(320, 240, (30 - frame % 30) / 5.0, 0, s.emblem, 1);
+  const int c = 25 + frame % 10;
+  draw_image_stretched(0, 0, 640, 48 * (c - 25), s.dot, 0);
+  draw_image_stretched(0, 0, 64 * (c - 25), 480, s.dot, 0);
+  draw_image_stretched(64 * (35 - c), 0, 640, 480, s.dot, 0);
+  draw_image_stretched(0, 48 * (35 - c), 640, 480, s.dot, 0);
+  set_blend_mode(blend_alpha, 96 + frame % 64);
+  draw_image_stretched(0, 0, 640, 480, s.dot, 0);
+  set_blend_mode(blend_opaque, 0);
+  flip_screen();
+}
+
 void run_frames(benchmark::State& state, mode m, void (*frame)(const scene&, int)) {
   scene s;
   if (!start(m, s)) {
@@ -164,12 +188,21 @@ void BM_HeaviestNoRaster(benchmark::State& state) {
   run_frames(state, mode::no_raster, heaviest_frame);
 }
 
+void BM_TransitionSoftware(benchmark::State& state) {
+  run_frames(state, mode::software, transition_frame);
+}
+void BM_TransitionAccelerated(benchmark::State& state) {
+  run_frames(state, mode::accelerated, transition_frame);
+}
+
 BENCHMARK(BM_TypicalSoftware)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypicalAccelerated)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypicalNoRaster)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeaviestSoftware)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeaviestAccelerated)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeaviestNoRaster)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransitionSoftware)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransitionAccelerated)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

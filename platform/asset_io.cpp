@@ -1,6 +1,8 @@
 #include "platform/asset_io.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 
 #include "platform/files.h"
 
@@ -31,16 +33,69 @@ int64_t asset_tell(asset_file file) { return source().tell(file); }
 int asset_eof(asset_file file) { return source().eof(file); }
 int asset_close(asset_file file) { return source().close(file); }
 
-bool asset_read_all(const char* game_path, std::vector<uint8_t>& bytes) {
-  bytes.clear();
-  asset_file file = asset_open(game_path);
-  if (file == 0) return false;
-  uint8_t chunk[65536];
-  for (;;) {
-    size_t got = asset_read(chunk, sizeof chunk, file);
+namespace {
+
+// The asset's length, the stream left at its start; -1 when it cannot tell.
+int64_t length_of(asset_file file) {
+  if (asset_seek(file, 0, SEEK_END) != 0) return -1;
+  const int64_t length = asset_tell(file);
+  if (asset_seek(file, 0, SEEK_SET) != 0) return -1;
+  return length;
+}
+
+// Reads into bytes[filled, size) until it is full or the stream ends.
+template <typename Bytes>
+size_t read_into(Bytes& bytes, size_t filled, asset_file file) {
+  while (filled < bytes.size()) {
+    const size_t got = asset_read(bytes.data() + filled, bytes.size() - filled, file);
     if (got == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + got);
+    filled += got;
   }
+  return filled;
+}
+
+// Moves what the open file already holds in memory into bytes, where the
+// source can.
+bool take_contents(asset_file file, asset_buffer& bytes) {
+  return source().take_contents && source().take_contents(file, bytes);
+}
+bool take_contents(asset_file, std::vector<uint8_t>&) { return false; }
+
+template <typename Bytes>
+bool read_whole(const char* game_path, Bytes& bytes) {
+  bytes.clear();
+  const asset_file file = asset_open(game_path);
+  if (file == 0) return false;
+  if (take_contents(file, bytes)) {
+    asset_close(file);
+    return true;
+  }
+  size_t filled = 0;
+  const int64_t length = length_of(file);
+  if (length >= 0) {
+    bytes.resize(static_cast<size_t>(length));
+    filled = read_into(bytes, 0, file);
+  } else {
+    // A stream that cannot tell its length is read in growing steps.
+    constexpr size_t first_step = 65536;
+    for (;;) {
+      bytes.resize(std::max(first_step, bytes.size() * 2));
+      const size_t before = filled;
+      filled = read_into(bytes, filled, file);
+      if (filled < bytes.size() || filled == before) break;
+    }
+  }
+  bytes.resize(filled);
   asset_close(file);
   return true;
+}
+
+}  // namespace
+
+bool asset_read_all(const char* game_path, asset_buffer& bytes) {
+  return read_whole(game_path, bytes);
+}
+
+bool asset_read_all(const char* game_path, std::vector<uint8_t>& bytes) {
+  return read_whole(game_path, bytes);
 }

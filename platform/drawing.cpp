@@ -65,17 +65,35 @@ Uint8 bright(int component, int brightness) {
   return static_cast<Uint8>(component * brightness / 255);
 }
 
-// Blend and modulation for one textured draw. A source without alpha (or
-// drawn with transparent 0 through its opaque twin) is copied in the opaque mode.
-void prepare(SDL_Texture* texture, bool opaque_source) {
+// How one textured draw blends and modulates its texture.
+struct texture_draw_state {
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  Uint8 alpha = 255;
+  Uint8 r = 255;
+  Uint8 g = 255;
+  Uint8 b = 255;
+};
+
+// A source without alpha (or drawn with transparent 0 through its opaque
+// twin) is copied in the opaque mode.
+texture_draw_state draw_state_for(bool opaque_source) {
   const auto& state = kit();
   const bool blended = state.blend_mode == blend_alpha && state.blend_opacity < 255;
-  SDL_SetTextureBlendMode(texture,
-                          opaque_source && !blended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(texture,
-                         static_cast<Uint8>(state.blend_mode == blend_alpha ? state.blend_opacity : 255));
-  SDL_SetTextureColorMod(texture, static_cast<Uint8>(state.bright_r),
-                         static_cast<Uint8>(state.bright_g), static_cast<Uint8>(state.bright_b));
+  return texture_draw_state{
+      opaque_source && !blended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+      static_cast<Uint8>(state.blend_mode == blend_alpha ? state.blend_opacity : 255),
+      static_cast<Uint8>(state.bright_r), static_cast<Uint8>(state.bright_g),
+      static_cast<Uint8>(state.bright_b)};
+}
+
+void apply(SDL_Texture* texture, const texture_draw_state& look) {
+  SDL_SetTextureBlendMode(texture, look.blend);
+  SDL_SetTextureAlphaMod(texture, look.alpha);
+  SDL_SetTextureColorMod(texture, look.r, look.g, look.b);
+}
+
+void prepare(SDL_Texture* texture, bool opaque_source) {
+  apply(texture, draw_state_for(opaque_source));
 }
 
 // The texture to draw an image with, its state set for this draw.
@@ -83,6 +101,111 @@ SDL_Texture* texture_for(picture& pic, bool transparent) {
   SDL_Texture* texture = transparent ? pic.texture : platform_internal::opaque_texture(pic);
   prepare(texture, !transparent || !pic.has_alpha);
   return texture;
+}
+
+// ---- the software renderer's costly copies, done its own way ----
+// Both give the pixels the renderer's own copy gives (its nearest stretch
+// and its blend arithmetic), without what that copy costs.
+
+// A copy whose source is one pixel is a box of that pixel's colour, as
+// modulated for the draw.
+bool fill_single_colour(const picture& pic, const SDL_Rect& source, const SDL_FRect& dst,
+                        bool transparent) {
+  if (!pic.single_colour || source.w != 1 || source.h != 1) return false;
+  const uint32_t texel = *pic.single_colour | (transparent ? 0u : 0xFF000000u);
+  const texture_draw_state look = draw_state_for(!transparent || !pic.has_alpha);
+  auto modulated = [](uint32_t component, Uint8 by) {
+    return static_cast<Uint8>((component & 0xFF) * by / 255);
+  };
+  SDL_Renderer* renderer = kit().renderer;
+  SDL_SetRenderDrawBlendMode(renderer, look.blend);
+  SDL_SetRenderDrawColor(renderer, modulated(texel >> 16, look.r), modulated(texel >> 8, look.g),
+                         modulated(texel, look.b), modulated(texel >> 24, look.alpha));
+  const SDL_Rect box{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                     static_cast<int>(dst.h)};
+  SDL_RenderFillRect(renderer, &box);
+  return true;
+}
+
+// The source pixel the renderer's nearest stretch takes for destination
+// pixel `at` of `length`, out of `source_length`.
+int stretched_from(int at, int length, int source_length) {
+  const auto step = static_cast<uint32_t>((static_cast<uint64_t>(source_length) << 16) /
+                                          static_cast<uint64_t>(length));
+  return static_cast<int>((step / 2 + static_cast<uint32_t>(at) * step) >> 16);
+}
+
+struct visible_part_buffers {
+  SDL_Texture* texture = nullptr;  // streaming, for the part that shows
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+  std::vector<int> columns;  // the source column of each column shown
+};
+
+visible_part_buffers& visible_part() {
+  static visible_part_buffers state;
+  return state;
+}
+
+SDL_Texture* visible_part_texture(int width, int height) {
+  visible_part_buffers& part = visible_part();
+  if (part.texture && part.width >= width && part.height >= height) return part.texture;
+  if (part.texture) SDL_DestroyTexture(part.texture);
+  part.width = std::max(part.width, width);
+  part.height = std::max(part.height, height);
+  part.texture = SDL_CreateTexture(kit().renderer, SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_STREAMING, part.width, part.height);
+  return part.texture;
+}
+
+// A scaled copy that leaves its target's texture is stretched by the
+// renderer into a temporary picture of the whole scaled size, which is then
+// cut (over 40 MB and 20 ms for the title's emblem at six times its size).
+// Only the part that lands inside the draw target is sampled here, the way
+// the renderer's stretch samples, and copied unscaled.
+bool copy_visible_part(picture& pic, const SDL_Rect& source, const SDL_FRect& dst,
+                       bool transparent) {
+  constexpr int largest_stretch = 65535;
+  const SDL_Rect view = target().rect;
+  const SDL_Rect placed{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                        static_cast<int>(dst.h)};
+  const SDL_Rect on_texture{placed.x + view.x, placed.y + view.y, placed.w, placed.h};
+  int texture_w = screen_width, texture_h = screen_height;
+  if (target().pic) {
+    texture_w = target().pic->width;
+    texture_h = target().pic->height;
+  }
+  const bool scaled = placed.w != source.w || placed.h != source.h;
+  const bool leaves = on_texture.x < 0 || on_texture.y < 0 || on_texture.x + on_texture.w > texture_w ||
+                      on_texture.y + on_texture.h > texture_h;
+  if (!scaled || !leaves || placed.w > largest_stretch || placed.h > largest_stretch) return false;
+  SDL_Rect shown{};
+  if (!SDL_IntersectRect(&on_texture, &view, &shown)) return true;
+  const std::vector<uint32_t>& pixels = platform_internal::picture_pixels(pic);
+  SDL_Texture* part_texture = visible_part_texture(shown.w, shown.h);
+  if (pixels.empty() || !part_texture) return false;
+
+  visible_part_buffers& part = visible_part();
+  part.pixels.resize(static_cast<size_t>(shown.w) * static_cast<size_t>(shown.h));
+  const uint32_t forced_alpha = transparent ? 0u : 0xFF000000u;  // as the opaque twin holds
+  part.columns.resize(static_cast<size_t>(shown.w));
+  for (int x = 0; x < shown.w; ++x) {
+    part.columns[static_cast<size_t>(x)] =
+        source.x + stretched_from(shown.x + x - on_texture.x, placed.w, source.w);
+  }
+  uint32_t* out = part.pixels.data();
+  for (int y = 0; y < shown.h; ++y) {
+    const int row = source.y + stretched_from(shown.y + y - on_texture.y, placed.h, source.h);
+    const uint32_t* from = pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(pic.width);
+    for (int column : part.columns) *out++ = from[column] | forced_alpha;
+  }
+  const SDL_Rect area{0, 0, shown.w, shown.h};
+  SDL_UpdateTexture(part_texture, &area, part.pixels.data(), shown.w * 4);
+  apply(part_texture, draw_state_for(!transparent || !pic.has_alpha));
+  const SDL_Rect at{shown.x - view.x, shown.y - view.y, shown.w, shown.h};
+  SDL_RenderCopy(kit().renderer, part_texture, &area, &at);
+  return true;
 }
 
 // Colour and blend for boxes, lines and circles.
@@ -148,12 +271,18 @@ int copy_image(kit_handle image, SDL_Rect source, SDL_FRect dst, bool transparen
   if (!begin_textured_draw()) return 0;
   if (dst.w <= 0.0f || dst.h <= 0.0f || source.w <= 0 || source.h <= 0) return 0;
   picture& pic = *entry->pic;
+  const bool plain_copy = flip == SDL_FLIP_NONE && angle == 0.0;
+  if (!batch().enabled && plain_copy &&
+      (fill_single_colour(pic, source, dst, transparent) ||
+       copy_visible_part(pic, source, dst, transparent))) {
+    return 0;
+  }
   SDL_Texture* texture = texture_for(pic, transparent);
   if (batch().enabled) {
     queue_copy(texture, pic, source, dst, flip, angle, centre);
     return 0;
   }
-  if (flip == SDL_FLIP_NONE && angle == 0.0) {
+  if (plain_copy) {
     SDL_RenderCopyF(kit().renderer, texture, &source, &dst);
   } else {
     SDL_RenderCopyExF(kit().renderer, texture, &source, &dst, angle, centre, flip);
@@ -224,6 +353,9 @@ void discard_batch() {
 void drawing_shutdown() {
   discard_batch();
   target() = {};
+  visible_part_buffers& part = visible_part();
+  if (part.texture) SDL_DestroyTexture(part.texture);
+  part = {};
 }
 
 bool begin_draw() {

@@ -4,7 +4,9 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,9 @@ int last_sound_buffer(int32_t sound);
 // The mixer level set on one of a handle's channels, -1 without audio.
 int sound_channel_level(int32_t sound, int buffer);
 bool music_stream_playing();
+// The audio driver the next kit start asks for; null gives the usual choice
+// (the dummy driver in headless mode, else SDL's own order).
+void set_audio_driver(const char* name);
 
 // ---- window, clock and input ----
 // False once set_log_enabled(0) switched the kit's messages off.
@@ -103,6 +108,9 @@ struct picture {
   bool render_target = false;  // made by make_empty_image
   uint64_t generation = 0;     // raised by every draw into it
   uint64_t twin_generation = 0;
+  std::optional<uint32_t> single_colour;  // the one pixel of a loaded 1x1 picture
+  std::vector<uint32_t> pixels;           // a copy of the texture, read when needed
+  uint64_t pixels_generation = 0;
 
   picture() = default;
   picture(const picture&) = delete;
@@ -120,6 +128,9 @@ void release_images();                           // kit_shutdown, before the ren
 // The texture to draw for transparent 0: the picture's own when it has no
 // alpha, else its opaque twin (made or refreshed here).
 SDL_Texture* opaque_texture(picture& pic);
+// The picture's 0xAARRGGBB pixels (width x height), read from its texture
+// the first time and again after a draw into it; empty when that fails.
+const std::vector<uint32_t>& picture_pixels(picture& pic);
 
 void drawing_start();  // the draw target is the back buffer again
 // Draw state for one draw: counts it and reports whether pixels are written.
@@ -145,10 +156,26 @@ std::vector<uint32_t> read_texture_pixels(SDL_Texture* texture, int width, int h
 // Writes an 8-bit RGBA PNG; false on any failure.
 bool write_png_file(const std::string& path, const std::vector<uint32_t>& pixels,
                     int width, int height);
-// Decodes a PNG held in memory into 0xAARRGGBB pixels.
+// Where a decode writes its rows: 0xAARRGGBB pixels, rows `pitch` bytes
+// apart. No pixels refuses the picture.
+struct pixel_room {
+  uint32_t* pixels = nullptr;
+  size_t pitch = 0;
+};
+using room_for_pixels = std::function<pixel_room(int width, int height)>;
+struct decoded_picture {
+  int width = 0;
+  int height = 0;
+  bool has_alpha = false;  // some pixel is not fully opaque
+};
+// Decodes a PNG held in memory, row by row, into the room asked for once its
+// size is known. A picture larger than the file's bytes could hold is
+// refused before room is asked for.
+bool decode_png(const uint8_t* bytes, size_t size, const room_for_pixels& room_for,
+                decoded_picture& decoded);
 bool decode_png(const std::vector<uint8_t>& bytes, std::vector<uint32_t>& pixels,
                 int& width, int& height);
-bool read_png_size(const std::vector<uint8_t>& bytes, int& width, int& height);
+bool read_png_size(const uint8_t* bytes, size_t size, int& width, int& height);
 
 // The kit's colour value as SDL components.
 inline SDL_Color colour_of(uint32_t colour) {

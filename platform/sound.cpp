@@ -2,6 +2,8 @@
 // so it can overlap itself, and one looped music stream read as it plays.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,9 @@ namespace {
 constexpr int mixer_rate = 44100;
 constexpr int mixer_channels = 2;  // stereo
 constexpr int mixer_chunk_frames = 1024;
+// The dummy driver sleeps one buffer's time per pass and twice that when it
+// closes, so a small buffer lets a headless kit shut down at once (2 ms).
+constexpr int dummy_chunk_frames = 64;
 constexpr int largest_buffer_count = 16;
 constexpr int loudest = 255;
 constexpr double gain_exponent = 2.5;  // 50 * log10(v / 255) dB as a power of v / 255
@@ -136,7 +141,7 @@ int stream_close(SDL_RWops* stream) {
   return result == 0 ? 0 : -1;
 }
 
-// Owned by the mixer once handed to Mix_LoadMUS_RW with freesrc set.
+// An SDL stream over an open asset; closing it closes the asset.
 SDL_RWops* open_asset_stream(asset_file file) {
   static_assert(sizeof(void*) >= sizeof(asset_file));
   SDL_RWops* stream = SDL_AllocRW();
@@ -161,27 +166,80 @@ void end_music() {
   state.music_playing = false;
 }
 
+std::string& requested_driver() {
+  static std::string name;
+  return name;
+}
+
 void select_audio_driver() {
   // The dummy driver mixes into nothing, so tests need no sound card. An
   // override hint beats SDL_AUDIODRIVER from the environment.
-  if (headless::enabled()) {
+  if (!requested_driver().empty()) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, requested_driver().c_str(), SDL_HINT_OVERRIDE);
+  } else if (headless::enabled()) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   } else {
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   }
 }
 
-bool open_audio() {
+// The audio libraries behind SDL write their own complaints to standard
+// error while a device is looked for (eight lines of them when there is no
+// sound card); the kit says what matters in one line of its own instead.
+class quiet_standard_error {
+ public:
+  quiet_standard_error() {
+    std::fflush(stderr);
+    const int null_device = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null_device < 0) return;
+    saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (saved_ >= 0 && ::dup2(null_device, STDERR_FILENO) < 0) {
+      ::close(saved_);
+      saved_ = -1;
+    }
+    ::close(null_device);
+  }
+  ~quiet_standard_error() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  quiet_standard_error(const quiet_standard_error&) = delete;
+  quiet_standard_error& operator=(const quiet_standard_error&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+// Whatever the kit's log setting: the player should know why there is no sound.
+void report_silence(const std::string& reason) {
+  std::fprintf(stderr, "sound: no audio device (%s); the game runs silent\n", reason.c_str());
+}
+
+// False, with the reason in `reason`, when no device can be opened.
+bool open_device(std::string& reason) {
   sound_state& state = sound_kit();
+  quiet_standard_error quiet;
   select_audio_driver();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    if (kit_log_enabled()) std::fprintf(stderr, "sound: %s; running silent\n", SDL_GetError());
+    reason = SDL_GetError();
     return false;
   }
   state.audio_subsystem = true;
   Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudio(mixer_rate, MIX_DEFAULT_FORMAT, mixer_channels, mixer_chunk_frames) != 0) {
-    if (kit_log_enabled()) std::fprintf(stderr, "sound: %s; running silent\n", Mix_GetError());
+  const int frames = headless::enabled() ? dummy_chunk_frames : mixer_chunk_frames;
+  if (Mix_OpenAudio(mixer_rate, MIX_DEFAULT_FORMAT, mixer_channels, frames) != 0) {
+    reason = Mix_GetError();
+    return false;
+  }
+  return true;
+}
+
+bool open_audio() {
+  std::string reason;
+  if (!open_device(reason)) {
+    report_silence(reason);
     return false;
   }
   Mix_AllocateChannels(0);
@@ -245,6 +303,8 @@ int sound_channel_level(kit_handle sound, int buffer) {
 
 bool music_stream_playing() { return sound_kit().music_playing; }
 
+void set_audio_driver(const char* name) { requested_driver() = name ? name : ""; }
+
 }  // namespace platform_internal
 
 using namespace platform_internal;
@@ -252,15 +312,23 @@ using namespace platform_internal;
 kit_handle load_sound_file(const char* path, int buffers, int /*unused*/) {
   sound_state& state = sound_kit();
   if (!state.started || !path) return -1;
-  std::vector<uint8_t> bytes;
-  if (!asset_read_all(path, bytes) || bytes.empty()) return -1;
+  const asset_file file = asset_open(path);
+  if (file == 0) return -1;
   sound_entry entry;
   entry.name = path;
   entry.buffer_count = std::clamp(buffers, 1, largest_buffer_count);
+  // WAV and MP3 alike are decoded whole into memory, straight from the file.
+  SDL_RWops* stream = open_asset_stream(file);
+  if (!stream) {
+    asset_close(file);
+    return -1;
+  }
+  const bool has_bytes = SDL_RWsize(stream) > 0;
+  // The mixer does not close its input on every failure, so it never owns it.
+  if (has_bytes && state.audio_open) entry.chunk.reset(Mix_LoadWAV_RW(stream, 0));
+  SDL_RWclose(stream);
+  if (!has_bytes) return -1;
   if (state.audio_open) {
-    // WAV and MP3 alike are decoded whole into memory.
-    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    entry.chunk.reset(Mix_LoadWAV_RW(memory, 1));
     if (!entry.chunk || !reserve_channels(entry)) return -1;
     apply_volume(entry);
   }

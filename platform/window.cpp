@@ -279,8 +279,8 @@ void discard_log_text(std::u16string_view) {}
 
 int set_log_enabled(int enabled) {
   window().log_enabled = enabled != 0;
-  // Off, the kit says nothing: no archive messages, no word of a missing
-  // face or sound device.
+  // Off, the kit keeps its archive messages and a missing face to itself;
+  // a missing sound device is still said once, since the game runs silent.
   set_archive_log_sink(enabled ? nullptr : discard_log_text);
   return 0;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -138,6 +139,51 @@ TEST(ArchiveLz, DamagedBlocksStopInsideTheirBuffers) {
     EXPECT_FALSE(out.result.complete) << c.name;
     EXPECT_TRUE(out.guard_intact) << c.name;
     EXPECT_LE(out.result.produced, c.decompressed) << c.name;
+  }
+}
+
+TEST(ArchiveLz, TokensThatEndEarlyLeaveTheRestOfTheOutputAsItWas) {
+  // Blocks that end 300 bytes short of their decompressed size, after long
+  // literal runs, escaped escapes and a match.
+  struct piece_list {
+    const char* name;
+    int literals;      // bytes 0x00-0x7F
+    int escape_every;  // an escaped escape after every this many literals (0: none)
+    int pairs_after;   // escaped escapes after the closing match
+  };
+  const piece_list cases[] = {
+      {"escaped escapes among 700 literals", 700, 37, 0},
+      {"a match and 22 escaped escapes in the last 48 bytes", 96, 0, 22},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> tokens;
+    std::vector<uint8_t> expected;
+    for (int i = 0; i < c.literals; ++i) {
+      tokens.push_back(static_cast<uint8_t>(i & 0x7F));
+      expected.push_back(static_cast<uint8_t>(i & 0x7F));
+      if (c.escape_every != 0 && i % c.escape_every == 5) {
+        tokens.insert(tokens.end(), {0xF0, 0xF0});
+        expected.push_back(0xF0);
+      }
+    }
+    tokens.insert(tokens.end(), {0xF0, 0x00, 0x5F});  // 4 bytes from 96 back
+    for (int i = 0; i < 4; ++i) expected.push_back(expected[expected.size() - 96]);
+    for (int i = 0; i < c.pairs_after; ++i) {
+      tokens.insert(tokens.end(), {0xF0, 0xF0});
+      expected.push_back(0xF0);
+    }
+    tokens.push_back(0x11);
+    expected.push_back(0x11);
+    const auto block = block_of(static_cast<uint32_t>(expected.size() + 300), 0xF0, tokens);
+    std::vector<uint8_t> output(expected.size() + 300, 0xCC);
+    ArchiveLzResult result;
+    archive_lz_decode(block.data(), block.size(), output.data(), output.size(), &result);
+    EXPECT_TRUE(result.complete) << c.name;
+    ASSERT_EQ(result.produced, expected.size()) << c.name;
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), output.begin())) << c.name;
+    EXPECT_TRUE(std::all_of(output.begin() + static_cast<std::ptrdiff_t>(expected.size()),
+                            output.end(), [](uint8_t byte) { return byte == 0xCC; }))
+        << c.name;
   }
 }
 

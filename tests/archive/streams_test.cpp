@@ -322,3 +322,70 @@ TEST_F(ArchiveStreams, EmptyFilesOpenStoredOrCompressed) {
     archive_file_close(file);
   }
 }
+
+TEST_F(ArchiveStreams, OfEntriesWithTheSameKeyTheFirstIsServed) {
+  // The archive lists its entries by stored name: DUP.TXT before dup.txt.
+  write_archive("Dup.hal", {{"dup.txt", text("lower"), -1, 0, 0},
+                            {"DUP.TXT", text("upper"), -1, 0, 0},
+                            {"other.txt", text("other"), -1, 0, 0}});
+  for (const char16_t* name : {u"Dup/Dup.Txt", u"Dup/dup.txt", u"Dup/DUP.TXT"}) {
+    const kit_file file = open(name);
+    ASSERT_TRUE(archive_file_in_archive(file));
+    EXPECT_EQ(read_all(file, 64), text("upper"));
+    archive_file_close(file);
+  }
+}
+
+TEST_F(ArchiveStreams, AFolderFoundWithoutAnArchiveIsLookedAtAgainOnlyWhenNeeded) {
+  write_file("Image/messe.png", text("loose"));
+  const kit_file before = open(u"Image\\messe.png");
+  EXPECT_EQ(read_all(before, 64), text("loose"));
+  archive_file_close(before);
+  // The folder is remembered without an archive while its files are there.
+  write_archive("Image.hal", {{"messe.png", text("archived"), -1, 0, 0},
+                              {"object.png", text("only archived"), -1, 0, 0}});
+  const kit_file remembered = open(u"Image\\messe.png");
+  EXPECT_FALSE(archive_file_in_archive(remembered));
+  archive_file_close(remembered);
+  // A file that is not there loose makes it look again, and so does the
+  // layer's restart.
+  const kit_file missing_loose = open(u"Image\\object.png");
+  EXPECT_EQ(read_all(missing_loose, 64), text("only archived"));
+  archive_file_close(missing_loose);
+  archive_close_unused();
+  const kit_file after = open(u"Image\\messe.png");
+  EXPECT_EQ(read_all(after, 64), text("archived"));
+  archive_file_close(after);
+}
+
+TEST_F(ArchiveStreams, ACompressedFileGivesUpItsDecodedCopyOnceWhole) {
+  const auto packed = patterned(50000);
+  const auto stored = noise(3000);
+  write_archive("Give.hal", {{"packed.bin", packed, 1, 0, 0}, {"stored.bin", stored, 0, 0, 0}});
+  asset_buffer bytes;
+  const kit_file compressed = open(u"Give/packed.bin");
+  ASSERT_TRUE(archive_file_take_contents(compressed, bytes));
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), packed.begin(), packed.end()));
+  // Nothing is left in it.
+  EXPECT_FALSE(archive_file_take_contents(compressed, bytes));
+  std::array<uint8_t, 8> rest{};
+  EXPECT_EQ(archive_file_read(rest.data(), 1, rest.size(), compressed), 0);
+  EXPECT_EQ(archive_file_seek(compressed, 0, 0), 0);
+  EXPECT_EQ(archive_file_read(rest.data(), 1, rest.size(), compressed), 0);
+  archive_file_close(compressed);
+  // A file read from already, and a stored one, keep theirs.
+  const kit_file read_from = open(u"Give/packed.bin");
+  EXPECT_EQ(archive_file_read(rest.data(), 1, 1, read_from), 1);
+  EXPECT_FALSE(archive_file_take_contents(read_from, bytes));
+  archive_file_close(read_from);
+  const kit_file plain = open(u"Give/stored.bin");
+  EXPECT_FALSE(archive_file_take_contents(plain, bytes));
+  archive_file_close(plain);
+  // Whole reads of assets get the same bytes from either kind.
+  set_use_archives(1);
+  ASSERT_TRUE(asset_read_all("Give\\packed.bin", bytes));
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), packed.begin(), packed.end()));
+  ASSERT_TRUE(asset_read_all("Give\\stored.bin", bytes));
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), stored.begin(), stored.end()));
+  EXPECT_EQ(archive_open_file_count(), 0);
+}

@@ -48,6 +48,8 @@ class flyer_arena : public enemy_shape_test {
       for (ENEMY*& held : stage_.enemy_slots) {
         if (held == enemy_.get()) held = nullptr;
       }
+      // The stage's gauge remembers the last enemy hit; it must not outlive it.
+      if (stage_.last_hit_enemy == enemy_.get()) stage_.last_hit_enemy = nullptr;
     }
     fielded(const fielded&) = delete;
     fielded& operator=(const fielded&) = delete;

@@ -119,7 +119,12 @@ class Shooters : public enemy_shape_test {
     clear_slots();
   }
 
-  void clear_slots() { std::fill(stage.enemy_slots.begin(), stage.enemy_slots.end(), nullptr); }
+  // Empties the slots and forgets the gauge's last enemy, which the next
+  // case's body outlives.
+  void clear_slots() {
+    std::fill(stage.enemy_slots.begin(), stage.enemy_slots.end(), nullptr);
+    stage.last_hit_enemy = nullptr;
+  }
 
   // Spawns the body alone in the stage's slots and places the player.
   void place(ENEMY& e, const scene& s) {

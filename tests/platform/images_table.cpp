@@ -1,4 +1,11 @@
-// The image table: handles, sheets, derived images, empty images, captures.
+// The image table: handles, sheets, derived images, empty images, captures,
+// and the PNG forms a picture file may take.
+#include <sys/resource.h>
+#include <zlib.h>
+
+#include <fstream>
+#include <initializer_list>
+
 #include "platform/headless_kit.h"
 
 namespace {
@@ -156,6 +163,127 @@ TEST_F(PlatformImages, WithNoRasterHandlesAndSizesStillWork) {
   const kit_handle canvas = make_empty_image(4, 4);
   EXPECT_EQ(set_draw_target(canvas), 0);
   EXPECT_EQ(set_draw_target(draw_target_back), 0);
+}
+
+// A PNG file made byte by byte: the IHDR fields, optional PLTE and tRNS
+// bodies, and the filtered image data (every row with filter 0).
+struct png_form {
+  int width = 1;
+  int height = 1;
+  int bit_depth = 8;
+  int colour_type = 0;
+  int interlace = 0;
+  std::vector<uint8_t> palette;
+  std::vector<uint8_t> transparency;
+  std::vector<uint8_t> rows;  // as deflate's input: filter byte, then the row
+};
+
+void put_be32(std::vector<uint8_t>& out, uint32_t value) {
+  for (int shift : {24, 16, 8, 0}) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+void put_chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& body) {
+  put_be32(out, static_cast<uint32_t>(body.size()));
+  std::vector<uint8_t> typed(type, type + 4);
+  typed.insert(typed.end(), body.begin(), body.end());
+  out.insert(out.end(), typed.begin(), typed.end());
+  put_be32(out, static_cast<uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))));
+}
+
+std::vector<uint8_t> png_bytes(const png_form& form) {
+  std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<uint8_t> header;
+  put_be32(header, static_cast<uint32_t>(form.width));
+  put_be32(header, static_cast<uint32_t>(form.height));
+  for (int field : {form.bit_depth, form.colour_type, 0, 0, form.interlace}) {
+    header.push_back(static_cast<uint8_t>(field));
+  }
+  put_chunk(out, "IHDR", header);
+  if (!form.palette.empty()) put_chunk(out, "PLTE", form.palette);
+  if (!form.transparency.empty()) put_chunk(out, "tRNS", form.transparency);
+  uLongf packed_size = compressBound(static_cast<uLong>(form.rows.size()));
+  std::vector<uint8_t> packed(packed_size);
+  compress2(packed.data(), &packed_size, form.rows.data(), static_cast<uLong>(form.rows.size()), 9);
+  packed.resize(packed_size);
+  put_chunk(out, "IDAT", packed);
+  put_chunk(out, "IEND", {});
+  return out;
+}
+
+TEST(PlatformPngForms, EveryFormDecodesToTheSameTextureWords) {
+  const struct {
+    const char* form_name;
+    png_form form;
+    std::vector<uint32_t> pixels;  // 0xAARRGGBB, row by row
+  } cases[] = {
+      {"grey 8", {2, 1, 8, 0, 0, {}, {}, {0, 0x40, 0xC0}}, {0xFF404040u, 0xFFC0C0C0u}},
+      {"grey 1", {2, 1, 1, 0, 0, {}, {}, {0, 0x80}}, {0xFFFFFFFFu, 0xFF000000u}},
+      {"grey 8, one value transparent",
+       {2, 1, 8, 0, 0, {}, {0, 0x40}, {0, 0x40, 0x41}},
+       {0x00404040u, 0xFF414141u}},
+      {"grey and alpha 8", {1, 1, 8, 4, 0, {}, {}, {0, 0x80, 0x20}}, {0x20808080u}},
+      {"rgb 8", {1, 1, 8, 2, 0, {}, {}, {0, 1, 2, 3}}, {0xFF010203u}},
+      {"rgb 16", {1, 1, 16, 2, 0, {}, {}, {0, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC}}, {0xFF12569Au}},
+      {"rgba 8", {1, 1, 8, 6, 0, {}, {}, {0, 1, 2, 3, 4}}, {0x04010203u}},
+      {"rgba 16",
+       {1, 1, 16, 6, 0, {}, {}, {0, 0xFE, 1, 0x7F, 2, 0x01, 3, 0x80, 4}},
+       {0x80FE7F01u}},
+      {"palette 8 with transparency",
+       {2, 1, 8, 3, 0, {10, 20, 30, 40, 50, 60}, {0x80}, {0, 0, 1}},
+       {0x800A141Eu, 0xFF28323Cu}},
+      {"palette 2", {3, 1, 2, 3, 0, {10, 20, 30, 40, 50, 60}, {}, {0, 0b01000100}}, {0xFF28323Cu, 0xFF0A141Eu, 0xFF28323Cu}},
+      // Adam7 on 2x2: pass 1 holds (0,0), pass 6 (1,0), pass 7 the second row.
+      {"rgb 8 interlaced",
+       {2, 2, 8, 2, 1, {}, {}, {0, 1, 1, 1, 0, 2, 2, 2, 0, 3, 3, 3, 4, 4, 4}},
+       {0xFF010101u, 0xFF020202u, 0xFF030303u, 0xFF040404u}},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(platform_internal::decode_png(png_bytes(c.form), pixels, width, height)) << c.form_name;
+    EXPECT_EQ(width, c.form.width) << c.form_name;
+    EXPECT_EQ(height, c.form.height) << c.form_name;
+    EXPECT_EQ(pixels, c.pixels) << c.form_name;
+  }
+}
+
+long peak_memory_kib() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+TEST_F(PlatformImages, APictureTooLargeForItsFileIsRefusedInEveryMode) {
+  // 68 bytes that declare 16384 x 16384 RGBA: a gigabyte of pixels.
+  png_form huge{16384, 16384, 8, 6, 0, {}, {}, {0, 0, 0, 0, 0}};
+  const std::vector<uint8_t> bytes = png_bytes(huge);
+  ASSERT_EQ(bytes.size(), 68u);
+  const std::string tiny = path("huge.png");
+  std::ofstream(tiny, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+  // A large flat picture packs far tighter than most, and still loads.
+  const std::string flat = write_picture(
+      "flat.png", std::vector<uint32_t>(size_t{2048} * 2048, 0xFF336699u), 2048, 2048);
+  for (bool no_raster : {false, true}) {
+    headless::options opts;
+    opts.no_raster = no_raster;
+    start(opts);
+    std::array<kit_handle, 4> cells{};
+    const long peak_before = peak_memory_kib();
+    EXPECT_EQ(load_image_file(tiny.c_str()), -1) << no_raster;
+    EXPECT_EQ(load_image_divided(tiny.c_str(), 4, 2, 2, 8192, 8192, cells.data()), -1) << no_raster;
+    // Refused before its pixels were given room: the peak did not rise by a
+    // gigabyte (nor by a quarter of one).
+    EXPECT_LT(peak_memory_kib() - peak_before, 256L * 1024) << no_raster;
+    const kit_handle loaded = load_image_file(flat.c_str());
+    int w = 0, h = 0;
+    EXPECT_EQ(get_image_size(loaded, &w, &h), 0) << no_raster;
+    EXPECT_EQ(w, 2048);
+  }
+  std::vector<uint32_t> pixels;
+  int width = 0, height = 0;
+  EXPECT_FALSE(platform_internal::decode_png(bytes, pixels, width, height));
+  EXPECT_TRUE(pixels.empty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Effects with three buffers each, the volume law, music start and stop, and
 // the sound log, on the headless kit (dummy audio driver).
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/streams.h"
 #include "platform/headless.h"
 #include "platform/headless_kit.h"
 #include "platform/internal.h"
@@ -156,6 +159,62 @@ TEST_F(PlatformSound, MusicStopIsLoggedOnlyAfterAStreamPlayed) {
   EXPECT_EQ(stop_music(), 0);
   EXPECT_FALSE(music_stream_playing());
   EXPECT_EQ(headless::sound_log(), (std::vector<std::string>{"0 music stop"}));
+}
+
+// What a call writes to standard error.
+template <typename Call>
+std::string standard_error_of(const std::string& scratch, Call call) {
+  std::fflush(stderr);
+  const int saved = ::dup(STDERR_FILENO);
+  const int file = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::dup2(file, STDERR_FILENO);
+  ::close(file);
+  call();
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  std::ifstream in(scratch);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(PlatformSound, WithoutADeviceTheKitSaysSoInOneLineAndRunsSilent) {
+  platform_internal::set_audio_driver("no-such-driver");
+  const std::string said = standard_error_of(path("stderr.txt"), [&] { restart(); });
+  platform_internal::set_audio_driver(nullptr);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(said.rfind("sound: no audio device (", 0), 0u) << said;
+  EXPECT_NE(said.find("); the game runs silent\n"), std::string::npos) << said;
+  EXPECT_FALSE(platform_internal::kit().audio_open);
+  // Silent, the handles and the sound log work as with a device.
+  kit_handle tone = load_sound_file(tone_path_.c_str(), 3, -1);
+  ASSERT_GT(tone, 0);
+  EXPECT_EQ(play_sound(tone, 1, 1), 0);
+  EXPECT_EQ(play_music_file(tone_path_.c_str(), 3), 0);
+  EXPECT_EQ(stop_music(), 0);
+  EXPECT_EQ(headless::sound_log(), (std::vector<std::string>{"0 play " + tone_path_, "0 music stop"}));
+}
+
+TEST_F(PlatformSound, FilesThatAreNotSoundFailAndLeaveNoFileOpen) {
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"words.wav", {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd', '\n'}},
+      {"cut.wav", {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E'}},
+      // A tag header and nothing after it: the mixer gives up without
+      // closing what it was given.
+      {"tag.mp3", {'I', 'D', '3', 3, 0, 0, 0, 0, 0, 0}},
+      {"empty.wav", {}},
+  };
+  const int open_before = archive_open_file_count();
+  for (const auto& c : cases) {
+    write_file(path(c.name), c.bytes);
+    EXPECT_EQ(load_sound_file(path(c.name).c_str(), 3, -1), -1) << c.name;
+    EXPECT_EQ(archive_open_file_count(), open_before) << c.name;
+    EXPECT_EQ(play_music_file(path(c.name).c_str(), 3), -1) << c.name;
+    EXPECT_EQ(archive_open_file_count(), open_before) << c.name;
+  }
+  EXPECT_TRUE(headless::sound_log().empty());
 }
 
 #ifdef QM_HAVE_LAME

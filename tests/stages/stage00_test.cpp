@@ -69,7 +69,9 @@ TEST_F(FirstTown, TheTeachersTalkLeadsIntoTheDuelRoomNextFrame) {
   ASSERT_GE(passes, 0);
   EXPECT_EQ(count_log("play Sound\\page.wav"), 4);
   EXPECT_EQ(player.x, 0);
-  EXPECT_EQ(player.y, 400);
+  // Put at y 400, then the room's first frame lets the player fall.
+  EXPECT_GE(player.y, 400);
+  EXPECT_LE(player.y, 402);
   char name[STAGE::name_bytes] = {};
   stage().get_name(name);
   EXPECT_STREQ(name, "木砂町");  // the duel is credited to the town's cell

@@ -1,0 +1,113 @@
+#include "enemies/sensei_common.h"
+
+#include "core/sound_catalogue.h"
+
+namespace {
+
+constexpr int32_t casting_cell = 2;
+
+constexpr int32_t guard_wraps_at = 2400;
+constexpr int32_t guard_wraps_to = 2;
+constexpr int32_t guard_holds_below = 1200;
+constexpr int32_t guard_cutin = 9;
+constexpr int32_t guard_speed = 3;
+constexpr int32_t spirit_period = 35;
+constexpr int32_t spirit_kind = 56;
+
+int32_t pattern_for(int32_t r) {
+  if (r < 250) return 1;
+  if (r < 500) return 2;
+  if (r < 750) return 3;
+  return 4;
+}
+
+}  // namespace
+
+void teacher::choose_pattern(bool never_repeat) {
+  int32_t next = 0;
+  do {
+    scratch = random_up_to(1000);
+    next = pattern_for(scratch);
+  } while (never_repeat && next == param_b);
+  if (never_repeat) param_b = next;
+  state = next;
+  state_timer = 0;
+}
+
+int32_t teacher::next_frame() { return ++state_timer; }
+
+void teacher::end_pattern_at(int32_t last) {
+  if (state_timer < last) return;
+  state = 0;
+  state_timer = 0;
+}
+
+void teacher::bounce_x(int32_t& code, int32_t speed, int32_t base) {
+  const int32_t bit = code - base;
+  if (move(2 * bit * speed - speed, 0) == 1) code = 2 * base + 1 - code;
+}
+
+void teacher::bounce_y(int32_t& code, int32_t speed, vertical how, int32_t base) {
+  const int32_t bit = code - base;
+  const int32_t dy = 2 * bit * speed - speed;
+  const int32_t blocked =
+      how == vertical::through_platforms ? move_optional_platforms(0, dy, false) : move(0, dy);
+  if (blocked == 1) code = 2 * base + 1 - code;
+}
+
+void teacher::glide(int32_t dx, int32_t dy, vertical how) {
+  move(dx, 0);
+  if (how == vertical::through_platforms) {
+    move_optional_platforms(0, dy, false);
+  } else {
+    move(0, dy);
+  }
+}
+
+void teacher::flying_pose() { image = sheet_cell(sheet, (state_timer / 5) % 2); }
+
+void teacher::casting_pose() { image = sheet_cell(sheet, casting_cell); }
+
+void teacher::leave_trail() { record(3, state_timer, 5, x, y, image, facing); }
+
+void teacher::call() { play_sound(sound("Sound\\sensei1.wav"), 1, 1); }
+
+void teacher::cast() { play_sound(sound("Sound\\sensei2.wav"), 1, 1); }
+
+void teacher::fire_from(int32_t shot_power, int32_t dx, int32_t dy, double angle, int32_t kind) {
+  fire_shot(shot_power, centre_x(*this) + dx, centre_y(*this) + dy, angle, kind);
+}
+
+void teacher::fire_ring(int32_t shot_power, int32_t back, double first, double step,
+                        int32_t count, int32_t kind) {
+  for (int32_t k = 0; k < count; ++k) fire_from(shot_power, -back, -back, first + k * step, kind);
+}
+
+void teacher::fire_cross(int32_t shot_power, int32_t back, int32_t spread, double angle,
+                         int32_t kind) {
+  fire_from(shot_power, -back, -back, angle, kind);
+  fire_from(shot_power, -back - spread, -back, angle, kind);
+  fire_from(shot_power, -back + spread, -back, angle, kind);
+  fire_from(shot_power, -back, -back - spread, angle, kind);
+  fire_from(shot_power, -back, -back + spread, angle, kind);
+}
+
+void teacher::invulnerable_phase(const UNIT& player, int32_t base, int32_t shot_power) {
+  state_timer = state_timer < guard_wraps_at ? state_timer + 1 : guard_wraps_to;
+  const int32_t t = state_timer;
+  if (t == 1) show_move_cutin(guard_cutin);
+  if (t < guard_holds_below) hold_unhittable();
+  bounce_x(param_a, guard_speed, base);
+  bounce_y(param_b, guard_speed, vertical::through_platforms, base);
+  if (t % spirit_period == 0) {
+    fire_shot(shot_power, player.x - 205 + random_up_to(400), player.y + 400, 1.0, spirit_kind);
+  }
+  image = sheet_cell(sheet, (t / 4) % 3);
+}
+
+void teacher::die() {
+  // No blinking: the three poses for ten frames each, gone at timer 28.
+  static constexpr dying_sequence dying{
+      .sheet = sheet, .frames = dying_frames::ten_each, .cell = 0, .blink_from = 28, .end = 28};
+  run_dying(dying);
+}

@@ -1,0 +1,64 @@
+// What the teacher's duels share: the draw of the next pattern, the frame
+// count of a pattern, the bounces and glides with their direction codes, the
+// flying and casting poses, the trail, the call and the cast, volleys from
+// the centre, the pulsing invulnerable phase of the later duels and the
+// dying.
+#pragma once
+
+#include <cstdint>
+
+#include "enemies/enemy_common.h"
+
+class teacher : public ENEMY {
+ protected:
+  static constexpr image_group sheet = images("Image\\sensei.png");
+
+  // A direction is held as a code: base means left (or up), base + 1 right
+  // (or down). The duels use bits; sensei4's last guard uses 100 and 101,
+  // which also tell that the guard has begun.
+  static constexpr int32_t bit_base = 0;
+  static constexpr int32_t hundred_base = 100;
+
+  enum class vertical { stops_on_platforms, through_platforms };
+
+  // State 0, one frame: r = random_up_to(1000) is kept in scratch and picks
+  // pattern 1 to 4, which starts with t 0. A teacher that never repeats
+  // draws again while the pick equals param_b, then keeps the pick there.
+  void choose_pattern(bool never_repeat);
+  // The pattern's t for this frame: the state timer grown by 1.
+  int32_t next_frame();
+  // At the last frame the pattern is over: state 0, t 0.
+  void end_pattern_at(int32_t last);
+
+  // A step of speed along the code's direction; a blocked move turns it.
+  void bounce_x(int32_t& code, int32_t speed, int32_t base = bit_base);
+  void bounce_y(int32_t& code, int32_t speed, vertical how, int32_t base = bit_base);
+  // Across, then up or down.
+  void glide(int32_t dx, int32_t dy, vertical how);
+
+  // The two flying poses by turns, five frames each; the casting pose.
+  void flying_pose();
+  void casting_pose();
+  // A pose every 3 frames, at most 5 shown.
+  void leave_trail();
+  static void call();
+  static void cast();
+
+  // A shot from the centre moved by (dx, dy).
+  void fire_from(int32_t shot_power, int32_t dx, int32_t dy, double angle, int32_t kind);
+  // count shots from the centre less `back` on both axes, at first + k step.
+  void fire_ring(int32_t shot_power, int32_t back, double first, double step, int32_t count,
+                 int32_t kind);
+  // Five shots at one angle: from the centre less `back`, then moved by
+  // -spread and +spread across, then up and down.
+  void fire_cross(int32_t shot_power, int32_t back, int32_t spread, double angle, int32_t kind);
+
+  // State 5 of the later duels, one frame: t runs to 2400 and wraps to 2;
+  // below t 1200 no hit lands; a bounce of 3 on both codes; every 35 frames
+  // a spirit shot rises from below the player.
+  void invulnerable_phase(const UNIT& player, int32_t base, int32_t shot_power);
+
+  // State 10: the death sound, the three poses ten frames each, gone at 28.
+  void die();
+};
+static_assert(has_enemy_shape<teacher>);

@@ -1,0 +1,76 @@
+// The arenas of the giant walker (room 100) and of the strong walker (cell
+// 6) played through the game loop: the boss is placed once, acts with its
+// shots and sounds in the frames that follow, and its fall clears the room
+// with its kill, great only without damage.
+#include <gtest/gtest.h>
+
+#include "stages/stage03B.h"
+#include "stages/stage06.h"
+#include "stages/stage_harness.h"
+
+namespace {
+
+class SmallBossArenas : public StageHarness {
+ protected:
+  // The boss beaten by one overwhelming slash laid over its body.
+  void beat(ENEMY& boss) {
+    player.shots[0] = test_shot_over(boss);
+    step();
+  }
+  bool boss_moved = false;
+
+  static shot test_shot_over(const ENEMY& boss) {
+    shot s;
+    s.kind = 1;
+    s.active = 1;
+    s.x = boss.x;
+    s.y = boss.y;
+    s.width = boss.width;
+    s.height = boss.height;
+    s.power = 100000;
+    s.element = 1;
+    s.blink = 30;
+    return s;
+  }
+  // Passes with the player kept at the left end, out of the fight.
+  void hold_player_back(int passes, int32_t x) {
+    const int32_t first_x = stage().slot(0)->x;
+    for (int i = 0; i < passes; ++i) {
+      player.x = x;
+      player.blink = 10;  // no hit lands on it while it watches
+      step();
+      const ENEMY* boss = stage().slot(0);
+      if (boss != nullptr && boss->x != first_x) boss_moved = true;
+    }
+  }
+};
+
+TEST_F(SmallBossArenas, EachBossActsAndItsFallClearsTheRoom) {
+  struct arena_case {
+    int32_t number;
+    const char* death_sound;
+  };
+  for (const arena_case c : {arena_case{6, "play Sound\\nochi00.wav"},
+                             arena_case{100, "play Sound\\nochi02.wav"}}) {
+    SCOPED_TRACE(c.number);
+    player = deer{};
+    start("");
+    enter(c.number);
+    ENEMY& boss = *stage().slot(0);
+    ASSERT_EQ(boss.alive, 1);
+    boss_moved = false;
+    hold_player_back(600, 0);
+    EXPECT_EQ(stage().spawn_count, 1);  // placed once
+    EXPECT_EQ(boss.alive, 1);
+    EXPECT_TRUE(boss_moved);
+    EXPECT_EQ(stage().damage_taken(), 0);
+    beat(boss);
+    const int passes = step_until([&] { return stage().clear_state != 0; }, 100);
+    ASSERT_GE(passes, 0);
+    EXPECT_EQ(stage().kill_count(), 1);
+    EXPECT_EQ(stage().clear_state, 1);
+    EXPECT_EQ(count_log(c.death_sound), 1);
+  }
+}
+
+}  // namespace
