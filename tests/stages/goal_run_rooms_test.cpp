@@ -414,8 +414,10 @@ TEST(GoalRunRooms, TheGoalIsInReachFromTheArrivalPoint) {
 // Rooms on the door of the room before, as in play.
 class GoalRunRoomVisits : public StageHarness {
  protected:
-  // The room before plays the room's music and hands over kills and
-  // damage; its door moves the player at the next pass.
+  // The room before hands over kills and damage through its door to the
+  // room, taken at the next pass: its own door where it has one (a room
+  // not written yet stands in with the room's music and a door of the
+  // test's).
   void arrive(const room_case& r, int32_t kills, int32_t damage, const std::string& input = "",
               player_preset preset = {}) {
     player = deer{};
@@ -425,13 +427,24 @@ class GoalRunRoomVisits : public StageHarness {
     player.map_col = r.cell % 10;
     enter(r.previous);
     STAGE& before = stage();
-    before.bgm = r.music;
+    if (find_stage(r.previous)->make == nullptr) before.bgm = r.music;
     before.set_kill_count(kills);
     before.set_damage_taken(damage);
-    before.doors[0].set(stage_frame::hidden_door, stage_frame::hidden_door, r.arrival.x,
-                        r.arrival.y, r.number);
-    before.doors[0].kind = 2;
-    before.door_count = 1;
+    door* way = nullptr;
+    for (int32_t i = 0; i < before.doors_in_use(); ++i) {
+      door& d = before.doors[static_cast<std::size_t>(i)];
+      if (d.target_stage == r.number) way = &d;
+    }
+    if (way != nullptr) {
+      EXPECT_EQ(way->target_x, r.arrival.x) << "the room before's door";
+      EXPECT_EQ(way->target_y, r.arrival.y) << "the room before's door";
+    } else {
+      before.doors[0].set(stage_frame::hidden_door, stage_frame::hidden_door, r.arrival.x,
+                          r.arrival.y, r.number);
+      before.door_count = 1;
+      way = &before.doors[0];
+    }
+    way->kind = 2;  // taken at the next door check
     music_before_ = count_music();
     step();
   }
