@@ -547,15 +547,17 @@ TEST_F(GoalRunRoomVisits, TheGreatIsEarnedAtTheGoalAndBookedOnACellAlreadyCleare
   }
 }
 
+template <class S>
+const Messenger& closing_of(const STAGE& s) {
+  return dynamic_cast<const S&>(s).closing;
+}
+
 TEST_F(GoalRunRoomVisits, TheClosingScenesShowInTheFrameOfTheTouch) {
   struct scene_case {
     int32_t number;
     const Messenger& (*closing)(const STAGE&);
   };
-  const scene_case scenes[] = {
-      {113, [](const STAGE& s) -> const Messenger& { return dynamic_cast<const stage37B&>(s).closing; }},
-      {143, [](const STAGE& s) -> const Messenger& { return dynamic_cast<const stage36E&>(s).closing; }},
-  };
+  const scene_case scenes[] = {{113, &closing_of<stage37B>}, {143, &closing_of<stage36E>}};
   for (const scene_case& sc : scenes) {
     const room_case& r = room(sc.number);
     SCOPED_TRACE(r.name);
