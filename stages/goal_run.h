@@ -65,9 +65,6 @@ class goal_run : public stage_frame {
   // The goal touch: clear (and great) in the frame the player reaches it.
   void script(deer& player) override;
 
-  // The great as the plan judges it now.
-  bool great_due() const;
-
  protected:
   explicit goal_run(const goal_run_plan& plan) : plan_(plan) {}
 
@@ -82,6 +79,8 @@ class goal_run : public stage_frame {
   bool reaches_goal(const deer& player) const;
   // The clear state, then the great when the plan's test holds.
   void clear_at_goal();
+  // The great as the plan judges it now.
+  bool great_due() const;
 
   // Placements in the listed order.
   template <class E, std::size_t N>

@@ -8,6 +8,7 @@
 #include "core/messenger.h"
 #include "enemies/goalkun.h"
 #include "enemies/linekun1.h"
+#include "enemies/uranochi.h"
 #include "stages/stage80C.h"
 
 class stage36E : public goal_run {
@@ -22,6 +23,7 @@ class stage36E : public goal_run {
 
   Messenger closing;
   std::array<linekun1, hopper_room::slots> hoppers{};
+  std::array<uranochi, hopper_room::slots> reverse_walkers{};  // built, never placed
   std::array<goalkun, hopper_room::slots> goals{};
 
  protected:

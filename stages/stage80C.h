@@ -10,6 +10,7 @@
 
 #include "enemies/goalkun.h"
 #include "enemies/linekun1.h"
+#include "enemies/uranochi.h"
 #include "stages/goal_run.h"
 
 namespace hopper_room {
@@ -35,6 +36,7 @@ class stage80C : public goal_run {
   void award_great(deer& player) override;
 
   std::array<linekun1, hopper_room::slots> hoppers{};
+  std::array<uranochi, hopper_room::slots> reverse_walkers{};  // built, never placed
   std::array<goalkun, hopper_room::slots> goals{};
 
  protected:

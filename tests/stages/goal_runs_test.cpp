@@ -676,3 +676,53 @@ TEST_F(GoalRunRoutes, TheCorridorsOfCell41AndTheDropOfCell54) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whole runs through the game loop with scripted keys, flips counted from
+// the entry: cell 10 with no skills, up its staircase to the goal; cell 40
+// with the dash and the double jump, up the crumbling boards ahead of the
+// spikes, through the ceiling's gap and the maze (waiting on a ledge for
+// the walker below to pass) to the top corridor.
+constexpr const char* cell10_play =
+    "1-69 right\n3 x\n44 x\n75-98 right\n75 x\n106-155 right\n124 x\n158-207 right\n176 x\n"
+    "210-247 right\n220 x\n249 x\n278-321 left\n290 x\n324-373 left\n342 x\n376-389 left\n";
+constexpr const char* cell40_play =
+    "3 right\n5-12 right\n6 x\n37 right\n39-58 right\n40 x\n74 right\n76-99 right\n77 x\n"
+    "106 right\n108-127 right\n109 x\n152 right\n154-173 right\n155 x\n193 right\n"
+    "195-202 right\n196 x\n204 x\n231 left\n233-284 left\n234 x\n264 x\n287 right\n"
+    "289-332 right\n290 x\n316 x\n337-339 right\n340 x\n356 x\n357-447 right\n401 x\n"
+    "712-838 right\n839 x\n840-865 right\n867-876 left\n878 x\n894 x\n895-926 right\n927 x\n"
+    "943 x\n944-1006 left\n979 x\n995 x\n1023-1666 left\n";
+
+TEST_F(GoalRuns, Cells10And40ArePlayedFromTheirStartsToTheGoal) {
+  struct play_case {
+    int32_t number;
+    const char* keys;
+    std::initializer_list<int32_t> skills;
+    int passes;  // to the goal
+    int32_t damage;
+  };
+  const play_case plays[] = {
+      {10, cell10_play, {}, 390, 0},
+      {40, cell40_play, {dash, double_jump}, 1344, 60},  // two walkers touched
+  };
+  // The award's page is turned on the field map; a run that hangs is closed.
+  const std::string after_the_goal = presses("down", 1700, 200) + "3000 close\n";
+  for (const play_case& p : plays) {
+    SCOPED_TRACE("cell " + std::to_string(p.number));
+    player_preset preset;
+    preset.cell_states = {{p.number, 1}};
+    begin(p.number, p.keys + after_the_goal, preset, p.skills);
+    EXPECT_EQ(step_until([&] { return stage().clear_state != 0 || player.hp < 1; }, 1500),
+              p.passes);
+    EXPECT_EQ(stage().clear_state, 1);
+    EXPECT_GE(player.hp, 1);
+    EXPECT_EQ(stage().damage_taken(), p.damage);
+    ASSERT_GE(step_while_playing(400), 0);
+    EXPECT_EQ(stage().clear_state, 2);
+    EXPECT_GE(step_until([&] { return player.stage_results[p.number] == 2; }, 1500), 0);
+  }
+}
+
+}  // namespace
