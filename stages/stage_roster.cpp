@@ -69,10 +69,15 @@
 #include "stages/stage64.h"
 #include "stages/stage65.h"
 #include "stages/stage65B.h"
+#include "stages/stage66.h"
+#include "stages/stage66B.h"
+#include "stages/stage66C.h"
+#include "stages/stage66D.h"
 #include "stages/stage66E.h"
 #include "stages/stage67.h"
 #include "stages/stage70.h"
 #include "stages/stage70B.h"
+#include "stages/stage71.h"
 #include "stages/stage71B.h"
 #include "stages/stage73.h"
 #include "stages/stage80C.h"
@@ -159,11 +164,11 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {63, "stage63", &make<stage63>},
     {64, "stage64", &make<stage64>},
     {65, "stage65", &make<stage65>},
-    {66, "stage66", nullptr},
+    {66, "stage66", &make<stage66>},
     {67, "stage67", &make<stage67>},
     {68, "stage68", nullptr},
     {70, "stage70", &make<stage70>},
-    {71, "stage71", nullptr},
+    {71, "stage71", &make<stage71>},
     {72, "stage72", nullptr},
     {73, "stage73", &make<stage73>},
     {74, "stage74", nullptr},
@@ -210,9 +215,9 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {118, "stage65B", &make<stage65B>},
     {119, "stage65C", nullptr},
     {120, "stage76B", nullptr},
-    {121, "stage66B", nullptr},
-    {122, "stage66C", nullptr},
-    {123, "stage66D", nullptr},
+    {121, "stage66B", &make<stage66B>},
+    {122, "stage66C", &make<stage66C>},
+    {123, "stage66D", &make<stage66D>},
     {124, "stage66E", &make<stage66E>},
     {125, "stage80B", nullptr},
     {126, "stage80C", &make<stage80C>},
