@@ -6,8 +6,9 @@ namespace {
 constexpr passage_plan plan{.music = 4, .background = 6, .map_width = 1000,
                             .map_height = 1000};
 
-// The watched guards are element 0 of their arrays (and the bouncers 0
-// and 1), since each array places in this room only them.
+// In this order the knight, the gate guard and the gunner take element 0
+// of their arrays and the bouncers elements 0 and 1: the script watches
+// those.
 constexpr unit_at upper_left_zigzagger[] = {{300, 200, 0}};
 constexpr unit_at upper_knight[] = {{350, 250, 0}};
 constexpr unit_at upper_right_zigzagger[] = {{800, 200, 0}};
