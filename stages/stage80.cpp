@@ -11,9 +11,9 @@ constexpr int32_t start_top = 420;
 
 constexpr int32_t mari_face = 7;
 constexpr page_text intro_pages[] = {
-    {"散歩をしていたら、", "いつの間にか知らない世界に来てしまった。", "", "", mari_face, 0},
+    {"散歩をしていたら、", "いつの間にか異世界に来てしまった。", "", "", mari_face, 0},
     {"・・・・・・。", "", "", "", mari_face, 0},
-    {"まあ、散歩も久しぶりだし、", "別にいいか。", "", "", mari_face, 0},
+    {"まあ、久しぶりだし、", "別にいいか。", "", "", mari_face, 0},
 };
 static_assert(pages_fit(intro_pages) && std::size(intro_pages) == 3);
 

@@ -9,7 +9,7 @@ constexpr passage_plan plan{.music = 10, .background = 12, .start_x = 0, .start_
 
 constexpr int32_t mari_face = 7;
 constexpr page_text intro_pages[] = {
-    {"この先に、神様がいるのかな。", "", "", "", mari_face, 0},
+    {"ここに、神様はいるのかな・・・。", "", "", "", mari_face, 0},
 };
 static_assert(pages_fit(intro_pages) && std::size(intro_pages) == 1);
 

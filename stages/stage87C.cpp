@@ -14,8 +14,8 @@ constexpr unit_at carrier_points[] = {{300, 1050, 1}, {550, 550, 1}};
 // On the topmost ledge.
 constexpr door_record exit_door{.x = 500, .y = 50, .to = {.x = 0, .y = 520, .stage = 134}};
 
-// Ledges of two to four cells, three rows apart, zigzagging up from the
-// floor of rows 37-39.
+// Short ledges, mostly three rows apart, zigzagging up from the floor of
+// rows 37-39 to the single block at the top.
 constexpr const char* tower_rows[] = {
     "00000000000000000000",
     "00000000000000000000",

@@ -64,6 +64,7 @@ struct room_case {
   std::vector<std::size_t> inside_solid;  // placements that start in solid cells
 };
 
+// The two kinds most rooms place: walkers and hoppers.
 const auto& U = typeid(uranochi);
 const auto& L = typeid(linekun1);
 
@@ -165,6 +166,7 @@ class MariPassages : public StageHarness {
   }
   // Standing in a walk-in door's cell with up pressed: the next room.
   void walk_through(int32_t next) {
+    EXPECT_EQ(stage().clear_state, 0);  // a passage never clears
     const door& d = stage().doors[0];
     player.x = d.x + 10;
     player.y = d.y + 20;
