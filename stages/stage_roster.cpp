@@ -80,11 +80,21 @@
 #include "stages/stage71.h"
 #include "stages/stage71B.h"
 #include "stages/stage73.h"
+#include "stages/stage80.h"
+#include "stages/stage80B.h"
 #include "stages/stage80C.h"
 #include "stages/stage81.h"
 #include "stages/stage81B.h"
+#include "stages/stage82.h"
+#include "stages/stage82B.h"
+#include "stages/stage82C.h"
+#include "stages/stage83.h"
 #include "stages/stage85.h"
 #include "stages/stage85B.h"
+#include "stages/stage87.h"
+#include "stages/stage87B.h"
+#include "stages/stage87C.h"
+#include "stages/stage87D.h"
 #include "stages/stage87E.h"
 #include "stages/stage90.h"
 #include "stages/stage90B.h"
@@ -176,14 +186,14 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {76, "stage76", nullptr},
     {77, "stage77", nullptr},
     {78, "stage78", nullptr},
-    {80, "stage80", nullptr},
+    {80, "stage80", &make<stage80>},
     {81, "stage81", &make<stage81>},
-    {82, "stage82", nullptr},
-    {83, "stage83", nullptr},
+    {82, "stage82", &make<stage82>},
+    {83, "stage83", &make<stage83>},
     {84, "stage84", nullptr},
     {85, "stage85", &make<stage85>},
     {86, "stage86", nullptr},
-    {87, "stage87", nullptr},
+    {87, "stage87", &make<stage87>},
     {88, "stage88", nullptr},
     {90, "stage90", &make<stage90>},
     {91, "stage91", nullptr},
@@ -219,16 +229,16 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {122, "stage66C", &make<stage66C>},
     {123, "stage66D", &make<stage66D>},
     {124, "stage66E", &make<stage66E>},
-    {125, "stage80B", nullptr},
+    {125, "stage80B", &make<stage80B>},
     {126, "stage80C", &make<stage80C>},
     {127, "stage81B", &make<stage81B>},
-    {128, "stage82B", nullptr},
-    {129, "stage82C", nullptr},
+    {128, "stage82B", &make<stage82B>},
+    {129, "stage82C", &make<stage82C>},
     {130, "stage82D", nullptr},
     {131, "stage83B", nullptr},
-    {132, "stage87B", nullptr},
-    {133, "stage87C", nullptr},
-    {134, "stage87D", nullptr},
+    {132, "stage87B", &make<stage87B>},
+    {133, "stage87C", &make<stage87C>},
+    {134, "stage87D", &make<stage87D>},
     {135, "stage87E", &make<stage87E>},
     {136, "stage44C", &make<stage44C>},
     {137, "stage02B", nullptr},

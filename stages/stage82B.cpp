@@ -1,0 +1,65 @@
+#include "stages/stage82B.h"
+
+namespace {
+
+// Differs from the ground above, so the door starts this music.
+constexpr passage_plan plan{.music = 4, .background = 11, .map_width = 3000,
+                            .map_height = 1000};
+
+// Seventeen units, one in every slot.
+constexpr unit_at cave_beasts[] = {{600, 300, 1}, {1300, 300, 1}, {2750, 150, 1}};
+constexpr unit_at cave_walkers[] = {{300, 400, 1}, {550, 400, 1}, {1050, 400, 1}};
+constexpr unit_at cave_hoppers[] = {{1950, 400, 1}, {1550, 400, 1}, {550, 400, 1}};
+constexpr unit_at far_walkers[] = {{2800, 400, 1}, {2250, 400, 1}};
+constexpr unit_at far_hoppers[] = {{2850, 400, 1}};
+constexpr unit_at tunnel_walkers[] = {{250, 750, 1}, {750, 750, 1}, {1250, 750, 1}, {1850, 750, 1}};
+constexpr unit_at tunnel_beasts[] = {{1550, 700, 1}};
+
+// At the left end of the tunnel, on its step.
+constexpr door_record exit_door{.x = 0, .y = 750, .to = {.x = 2950, .y = 300, .stage = 129}};
+
+// The ceiling of rows 0-3 over the cave, its floor of rows 9-12 with dips;
+// columns 56-58 open from row 9 to row 15 into the tunnel over the floor
+// of rows 17-19.
+constexpr const char* cave_rows[] = {
+    "222222222222222222222222222222222222222222222222222222222222",
+    "222222222222222222222222222222222222222222222222222222222222",
+    "222222222222222222222222222222222222222222222222222222222222",
+    "222222222222222222222222222222222222222222222222222220000222",
+    "220000000000000000000000000000000000000000000000000000000222",
+    "000000000000000000000000000000000000000000000000000000000000",
+    "000000000000000000000000000000000000000000000000000000200000",
+    "000000000000000000000000000000000000000000000000000000020000",
+    "000000000000000000000000000000000000000000000000000000020000",
+    "222200000002222200002222002200000000000000222222000200020000",
+    "222222222222222222222222222222222000000022222222222222220002",
+    "222222222222222222222222222222222222222222222222222222220000",
+    "222222222222222222222222222222200000000000000022222220000000",
+    "000000000222000000000000000000000000000000000000000000000000",
+    "000000000000000000000000000000000000000000000000000000000000",
+    "000000000000000000000000000000000000000000000000000000000000",
+    "222000000000000000000000000000002222222200000000000002222222",
+    "222222222222222222222222222222222222222222222222222222222222",
+    "222222222222222222222222222222222222222222222222222222222222",
+    "222222222222222222222222222222222222222222222222222222222222",
+};
+constexpr auto cave_table = tile_rows<60, 20>(cave_rows);
+
+}  // namespace
+
+void stage82B::build() {
+  build_passage(plan, cave_table);
+  use_enemy_slots<17>(beasts);
+  set_static_door(exit_door);
+}
+
+void stage82B::place_enemies() {
+  if (!first_placement()) return;
+  place_all(beasts, cave_beasts);
+  place_all(walkers, cave_walkers);
+  place_all(hoppers, cave_hoppers);
+  place_all(walkers, far_walkers);
+  place_all(hoppers, far_hoppers);
+  place_all(walkers, tunnel_walkers);
+  place_all(beasts, tunnel_beasts);
+}
