@@ -98,7 +98,13 @@
 #include "stages/stage87E.h"
 #include "stages/stage90.h"
 #include "stages/stage90B.h"
+#include "stages/stage91.h"
+#include "stages/stage91B.h"
 #include "stages/stage91C.h"
+#include "stages/stage96.h"
+#include "stages/stage96B.h"
+#include "stages/stage96C.h"
+#include "stages/stage96D.h"
 #include "stages/stage96E.h"
 
 namespace {
@@ -196,12 +202,12 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {87, "stage87", &make<stage87>},
     {88, "stage88", nullptr},
     {90, "stage90", &make<stage90>},
-    {91, "stage91", nullptr},
+    {91, "stage91", &make<stage91>},
     {92, "stage92", nullptr},
     {93, "stage93", nullptr},
     {94, "stage94", nullptr},
     {95, "stage95", nullptr},
-    {96, "stage96", nullptr},
+    {96, "stage96", &make<stage96>},
     {97, "stage97", nullptr},
     {98, "stage98", nullptr},
     {100, "stage03B", &make<stage03B>},
@@ -249,11 +255,11 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {142, "stage36D", &make<stage36D>},
     {143, "stage36E", &make<stage36E>},
     {144, "stage90B", &make<stage90B>},
-    {145, "stage91B", nullptr},
+    {145, "stage91B", &make<stage91B>},
     {146, "stage91C", &make<stage91C>},
-    {147, "stage96B", nullptr},
-    {148, "stage96C", nullptr},
-    {149, "stage96D", nullptr},
+    {147, "stage96B", &make<stage96B>},
+    {148, "stage96C", &make<stage96C>},
+    {149, "stage96D", &make<stage96D>},
     {150, "stage96E", &make<stage96E>},
     {151, "stage96F", nullptr},
     {200, "stage00C", &make<stage00C>},
