@@ -18,7 +18,8 @@ constexpr unit_at last_flyer{500, 0, 0};
 constexpr int32_t second_after = std::size(first_flyers);
 constexpr int32_t third_after = second_after + std::size(second_hoppers);
 constexpr int32_t last_after = third_after + std::size(third_shooters);
-constexpr int32_t quota = quota_of(0, last_after + 3);
+constexpr int32_t last_group = 3;
+constexpr int32_t quota = quota_of(0, last_after + last_group);
 
 // Flat ground from y 450; under it a sealed hollow at rows 16-17.
 constexpr const char* rows[] = {

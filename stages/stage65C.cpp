@@ -14,6 +14,7 @@ constexpr unit_at flyer_point{1150, 400, 1};
 constexpr unit_at charger_point{1000, 350, 1};
 constexpr unit_at walker_points[] = {{950, 500, 1}, {300, 400, 1}, {1800, 400, 1}};
 
+// The flyer, the charger and the walkers, on top of the chain's kills.
 constexpr int32_t quota = quota_of(stage65B::kills_at_door, 2 + std::size(walker_points));
 
 }  // namespace
