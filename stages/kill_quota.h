@@ -34,17 +34,6 @@ constexpr int32_t quota_of(int32_t carried, int32_t killable_here) {
   return carried + killable_here;
 }
 
-// One placement of a wave that takes units from several arrays.
-template <class E, std::size_t N>
-struct placement {
-  std::array<E, N>& units;
-  unit_at at{};
-};
-template <class E, std::size_t N>
-placement<E, N> from(std::array<E, N>& units, unit_at at) {
-  return {units, at};
-}
-
 class kill_quota : public stage_frame {
  protected:
   // Music, background, start point, no door, and the map (a map over
@@ -88,6 +77,16 @@ class kill_quota : public stage_frame {
                   std::span<const unit_at> points) {
     const int32_t next = wave_next(placed_before, kills, points.size());
     if (next >= 0) place_all(units, points.subspan(static_cast<std::size_t>(next)));
+  }
+  // One placement of a wave that takes units from several arrays.
+  template <class E, std::size_t N>
+  struct placement {
+    std::array<E, N>& units;
+    unit_at at{};
+  };
+  template <class E, std::size_t N>
+  static placement<E, N> from(std::array<E, N>& units, unit_at at) {
+    return {units, at};
   }
   // A wave whose placements come from several arrays, in the listed order.
   template <class... Placements>

@@ -217,7 +217,7 @@ class KillQuotas2 : public StageHarness {
     player.map_row = cell / 10;
     player.map_col = cell % 10;
     enter(cell);
-    for (std::size_t i = 1; i <= q.chain.size() && !q.chain.empty(); ++i) {
+    for (std::size_t i = 1; i <= q.chain.size(); ++i) {
       const bool last = i == q.chain.size();
       if (last) stage().set_kill_count(q.carried);
       pass_door(last ? q.number : q.chain[i].number, last ? q.enter_x : q.chain[i].x,
