@@ -1,5 +1,13 @@
 #include "stages/kill_quota.h"
 
+#include "actors/deer.h"
+
+namespace {
+
+constexpr int32_t own_award_look = 1;
+
+}  // namespace
+
 void kill_quota::build_quota(const passage_plan& plan, std::span<const int32_t> tiles) {
   bgm = plan.music;
   background = plan.background;
@@ -27,4 +35,24 @@ void kill_quota::clear_at_quota(int32_t quota) {
 void kill_quota::clear_at_least(int32_t quota) {
   if (kill_count() < quota || clear_state == 1) return;
   set_clear();
+}
+
+int32_t kill_quota::wave_next(int32_t placed_before, int32_t kills, std::size_t size) const {
+  if (wave_after_kills(placed_before, kills)) return 0;
+  const int32_t made = spawn_count - placed_before;
+  if (made > 0 && made < static_cast<int32_t>(size)) return made;
+  return -1;
+}
+
+bool kill_quota::show_own_award(deer& player, const char* line1, const char* line2) {
+  messenger.set_text(parked_award, parked_award, own_award_look, line1, line2, "", "");
+  return messenger.show(player);
+}
+
+void kill_quota::grant_own(deer& player, const star_award& award) {
+  if (show_own_award(player, award.line1, award.line2)) player.add_stars(award.stars);
+}
+
+void kill_quota::grant_own_flag(deer& player, const char* line, int32_t& flag) {
+  if (show_own_award(player, line, "")) flag = 1;
 }

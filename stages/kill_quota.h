@@ -13,11 +13,12 @@
 //     construction order, all of one length;
 //   - build: build_quota(plan, tiles) and use_enemy_slots<N>(array);
 //   - place_enemies: the first group under first_placement(), spikes
-//     first, through place_all; a later group under
-//     wave_after_kills(K, M), K the placements before it and M the kills
-//     that empty the room of the groups before it;
+//     first, through place_all; a later group through place_wave (one
+//     array) or place_mixed_wave (several), K the placements before it and
+//     M the kills that empty the room of the groups before it;
 //   - script: clear_at_quota(N) (or clear_at_least(N));
-//   - awards: the default bodies, or grant(player, awards::...).
+//   - awards: the default bodies, grant(player, awards::...), or a body of
+//     the room's own through grant_own / grant_own_flag.
 #pragma once
 
 #include <array>
@@ -46,9 +47,59 @@ class kill_quota : public stage_frame {
   // The clear itself: great when the visit took no damage.
   void set_clear();
 
+  // A body of the room's own: its page in the award messenger with the
+  // look these bodies use, then the stars or the flag, only when the page
+  // was read.
+  void grant_own(deer& player, const star_award& award);
+  void grant_own_flag(deer& player, const char* line, int32_t& flag);
+
   // Placements in the listed order; a dropped one is not retried.
   template <class E, std::size_t N>
   void place_all(std::array<E, N>& units, std::span<const unit_at> points) {
     for (const unit_at& p : points) spawn_enemy(units, p.x, p.y, p.facing);
   }
+
+  // A wave comes in the first frame in which the room has made
+  // placed_before placements and the chain has made `kills` kills. The
+  // units killed last still hold their slots while they play their death,
+  // so a wave can find too few free slots: the placements left over are
+  // made in the next frames, in their order, as slots come free, so the
+  // wave always comes whole and the quota can be met. Since every array
+  // holds the slot count, a placement fails only for want of a free slot,
+  // and then so do the ones after it: the room's spawn count tells where
+  // the wave stands. The index of the wave's next placement this frame, or
+  // -1 when none is due.
+  int32_t wave_next(int32_t placed_before, int32_t kills, std::size_t size) const;
+
+  // A wave from one array.
+  template <class E, std::size_t N>
+  void place_wave(int32_t placed_before, int32_t kills, std::array<E, N>& units,
+                  std::span<const unit_at> points) {
+    const int32_t next = wave_next(placed_before, kills, points.size());
+    if (next >= 0) place_all(units, points.subspan(static_cast<std::size_t>(next)));
+  }
+  // One placement of a wave that takes units from several arrays.
+  template <class E, std::size_t N>
+  struct placement {
+    std::array<E, N>& units;
+    unit_at at{};
+  };
+  template <class E, std::size_t N>
+  static placement<E, N> from(std::array<E, N>& units, unit_at at) {
+    return {units, at};
+  }
+  // A wave whose placements come from several arrays, in the listed order.
+  template <class... Placements>
+  void place_mixed_wave(int32_t placed_before, int32_t kills, const Placements&... wave) {
+    const int32_t next = wave_next(placed_before, kills, sizeof...(Placements));
+    if (next < 0) return;
+    int32_t index = 0;
+    const auto place = [&](const auto& p) {
+      if (index++ >= next) spawn_enemy(p.units, p.at.x, p.at.y, p.at.facing);
+    };
+    (place(wave), ...);
+  }
+
+ private:
+  bool show_own_award(deer& player, const char* line1, const char* line2);
 };

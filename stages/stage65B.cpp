@@ -36,6 +36,8 @@ constexpr auto slope_table = tile_rows<40, 20>(slope_rows);
 
 }  // namespace
 
+std::span<const int32_t> stage65B::slope_grid() { return slope_table; }
+
 void stage65B::build() {
   build_passage(plan, slope_table);
   use_enemy_slots<20>(walkers);

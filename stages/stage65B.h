@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "enemies/bnochi.h"
 #include "enemies/laly3.h"
@@ -16,6 +17,8 @@ class stage65B : public passage {
  public:
   // The chain's kills so far: the first room's and every enemy here.
   static constexpr int32_t kills_at_door = 18;
+  // The slope and the block; the room behind the door stands on it too.
+  static std::span<const int32_t> slope_grid();
 
   void build() override;
   void place_enemies() override;

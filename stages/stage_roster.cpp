@@ -7,6 +7,7 @@
 #include "stages/stage00C.h"
 #include "stages/stage01.h"
 #include "stages/stage02.h"
+#include "stages/stage02B.h"
 #include "stages/stage03.h"
 #include "stages/stage03B.h"
 #include "stages/stage04.h"
@@ -16,10 +17,12 @@
 #include "stages/stage07.h"
 #include "stages/stage10.h"
 #include "stages/stage10B.h"
+#include "stages/stage11.h"
 #include "stages/stage12.h"
 #include "stages/stage13.h"
 #include "stages/stage14.h"
 #include "stages/stage15.h"
+#include "stages/stage17.h"
 #include "stages/stage20.h"
 #include "stages/stage20B.h"
 #include "stages/stage21.h"
@@ -27,11 +30,14 @@
 #include "stages/stage23.h"
 #include "stages/stage24.h"
 #include "stages/stage25.h"
+#include "stages/stage26.h"
 #include "stages/stage27.h"
 #include "stages/stage27B.h"
+#include "stages/stage27C.h"
 #include "stages/stage32.h"
 #include "stages/stage33.h"
 #include "stages/stage33B.h"
+#include "stages/stage34.h"
 #include "stages/stage35.h"
 #include "stages/stage36.h"
 #include "stages/stage36B.h"
@@ -69,6 +75,7 @@
 #include "stages/stage64.h"
 #include "stages/stage65.h"
 #include "stages/stage65B.h"
+#include "stages/stage65C.h"
 #include "stages/stage66.h"
 #include "stages/stage66B.h"
 #include "stages/stage66C.h"
@@ -130,13 +137,13 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {7, "stage07", &make<stage07>},
     {8, "stage08", nullptr},
     {10, "stage10", &make<stage10>},
-    {11, "stage11", nullptr},
+    {11, "stage11", &make<stage11>},
     {12, "stage12", &make<stage12>},
     {13, "stage13", &make<stage13>},
     {14, "stage14", &make<stage14>},
     {15, "stage15", &make<stage15>},
     {16, "stage16", nullptr},
-    {17, "stage17", nullptr},
+    {17, "stage17", &make<stage17>},
     {18, "stage18", nullptr},
     {20, "stage20", &make<stage20>},
     {21, "stage21", &make<stage21>},
@@ -144,14 +151,14 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {23, "stage23", &make<stage23>},
     {24, "stage24", &make<stage24>},
     {25, "stage25", &make<stage25>},
-    {26, "stage26", nullptr},
+    {26, "stage26", &make<stage26>},
     {27, "stage27", &make<stage27>},
     {28, "stage28", nullptr},
     {30, "stage30", nullptr},
     {31, "stage31", nullptr},
     {32, "stage32", &make<stage32>},
     {33, "stage33", &make<stage33>},
-    {34, "stage34", nullptr},
+    {34, "stage34", &make<stage34>},
     {35, "stage35", &make<stage35>},
     {36, "stage36", &make<stage36>},
     {37, "stage37", &make<stage37>},
@@ -222,14 +229,14 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {109, "stage70B", &make<stage70B>},
     {110, "stage71B", &make<stage71B>},
     {111, "stage27B", &make<stage27B>},
-    {112, "stage27C", nullptr},
+    {112, "stage27C", &make<stage27C>},
     {113, "stage37B", &make<stage37B>},
     {114, "stage46B", &make<stage46B>},
     {115, "stage46C", &make<stage46C>},
     {116, "stage46D", &make<stage46D>},
     {117, "stage57B", &make<stage57B>},
     {118, "stage65B", &make<stage65B>},
-    {119, "stage65C", nullptr},
+    {119, "stage65C", &make<stage65C>},
     {120, "stage76B", nullptr},
     {121, "stage66B", &make<stage66B>},
     {122, "stage66C", &make<stage66C>},
@@ -247,7 +254,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {134, "stage87D", &make<stage87D>},
     {135, "stage87E", &make<stage87E>},
     {136, "stage44C", &make<stage44C>},
-    {137, "stage02B", nullptr},
+    {137, "stage02B", &make<stage02B>},
     {138, "stage10B", &make<stage10B>},
     {139, "stage85B", &make<stage85B>},
     {140, "stage36B", &make<stage36B>},
