@@ -6,7 +6,8 @@ constexpr wave_plan plan{.bgm = 2, .background = 12};
 constexpr int32_t slots = 40;
 
 constexpr page_text intro_pages[] = {
-    {"やれやれ、また敵か・・・。", "この世界も相変わらず", "血の気の多い連中ばかりじゃのう。", "", 3, 0},
+    {"やれやれ、また敵か・・・。", "この世界も相変わらず", "血の気の多い連中ばかりじゃのう。",
+     "", 3, 0},
 };
 static_assert(pages_fit(intro_pages));
 

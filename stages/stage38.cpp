@@ -10,7 +10,8 @@ constexpr int32_t slots = 40;
 constexpr int32_t watchdog_face = 10;
 constexpr page_text intro_pages[] = {
     {"プルチン！", "", "", "", watchdog_face, 1},
-    {"こやつ、地上にばらまかれた", "混沌の種によく似ておる・・・。", "ヤツの主が作った番犬というわけか。", "", 3, 0},
+    {"こやつ、地上にばらまかれた", "混沌の種によく似ておる・・・。",
+     "ヤツの主が作った番犬というわけか。", "", 3, 0},
     {"ワレハ神域ノ番犬、プルチン！", "引キ返セ。サモナクバ死アルノミ！", "", "", watchdog_face, 1},
 };
 static_assert(pages_fit(intro_pages));
