@@ -15,6 +15,7 @@
 #include "stages/stage05.h"
 #include "stages/stage06.h"
 #include "stages/stage07.h"
+#include "stages/stage08.h"
 #include "stages/stage10.h"
 #include "stages/stage10B.h"
 #include "stages/stage11.h"
@@ -23,6 +24,7 @@
 #include "stages/stage14.h"
 #include "stages/stage15.h"
 #include "stages/stage17.h"
+#include "stages/stage18.h"
 #include "stages/stage20.h"
 #include "stages/stage20B.h"
 #include "stages/stage21.h"
@@ -34,6 +36,7 @@
 #include "stages/stage27.h"
 #include "stages/stage27B.h"
 #include "stages/stage27C.h"
+#include "stages/stage28.h"
 #include "stages/stage32.h"
 #include "stages/stage33.h"
 #include "stages/stage33B.h"
@@ -46,6 +49,7 @@
 #include "stages/stage36E.h"
 #include "stages/stage37.h"
 #include "stages/stage37B.h"
+#include "stages/stage38.h"
 #include "stages/stage40.h"
 #include "stages/stage41.h"
 #include "stages/stage42.h"
@@ -60,6 +64,7 @@
 #include "stages/stage46C.h"
 #include "stages/stage46D.h"
 #include "stages/stage47.h"
+#include "stages/stage48.h"
 #include "stages/stage50.h"
 #include "stages/stage50B.h"
 #include "stages/stage51.h"
@@ -67,8 +72,10 @@
 #include "stages/stage53.h"
 #include "stages/stage54.h"
 #include "stages/stage55.h"
+#include "stages/stage56.h"
 #include "stages/stage57.h"
 #include "stages/stage57B.h"
+#include "stages/stage58.h"
 #include "stages/stage61.h"
 #include "stages/stage62.h"
 #include "stages/stage63.h"
@@ -82,6 +89,7 @@
 #include "stages/stage66D.h"
 #include "stages/stage66E.h"
 #include "stages/stage67.h"
+#include "stages/stage68.h"
 #include "stages/stage70.h"
 #include "stages/stage70B.h"
 #include "stages/stage71.h"
@@ -135,7 +143,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {5, "stage05", &make<stage05>},
     {6, "stage06", &make<stage06>},
     {7, "stage07", &make<stage07>},
-    {8, "stage08", nullptr},
+    {8, "stage08", &make<stage08>},
     {10, "stage10", &make<stage10>},
     {11, "stage11", &make<stage11>},
     {12, "stage12", &make<stage12>},
@@ -144,7 +152,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {15, "stage15", &make<stage15>},
     {16, "stage16", nullptr},
     {17, "stage17", &make<stage17>},
-    {18, "stage18", nullptr},
+    {18, "stage18", &make<stage18>},
     {20, "stage20", &make<stage20>},
     {21, "stage21", &make<stage21>},
     {22, "stage22", &make<stage22>},
@@ -153,7 +161,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {25, "stage25", &make<stage25>},
     {26, "stage26", &make<stage26>},
     {27, "stage27", &make<stage27>},
-    {28, "stage28", nullptr},
+    {28, "stage28", &make<stage28>},
     {30, "stage30", nullptr},
     {31, "stage31", nullptr},
     {32, "stage32", &make<stage32>},
@@ -162,7 +170,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {35, "stage35", &make<stage35>},
     {36, "stage36", &make<stage36>},
     {37, "stage37", &make<stage37>},
-    {38, "stage38", nullptr},
+    {38, "stage38", &make<stage38>},
     {40, "stage40", &make<stage40>},
     {41, "stage41", &make<stage41>},
     {42, "stage42", &make<stage42>},
@@ -171,16 +179,16 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {45, "stage45", &make<stage45>},
     {46, "stage46", &make<stage46>},
     {47, "stage47", &make<stage47>},
-    {48, "stage48", nullptr},
+    {48, "stage48", &make<stage48>},
     {50, "stage50", &make<stage50>},
     {51, "stage51", &make<stage51>},
     {52, "stage52", &make<stage52>},
     {53, "stage53", &make<stage53>},
     {54, "stage54", &make<stage54>},
     {55, "stage55", &make<stage55>},
-    {56, "stage56", nullptr},
+    {56, "stage56", &make<stage56>},
     {57, "stage57", &make<stage57>},
-    {58, "stage58", nullptr},
+    {58, "stage58", &make<stage58>},
     {60, "stage60", nullptr},
     {61, "stage61", &make<stage61>},
     {62, "stage62", &make<stage62>},
@@ -189,7 +197,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {65, "stage65", &make<stage65>},
     {66, "stage66", &make<stage66>},
     {67, "stage67", &make<stage67>},
-    {68, "stage68", nullptr},
+    {68, "stage68", &make<stage68>},
     {70, "stage70", &make<stage70>},
     {71, "stage71", &make<stage71>},
     {72, "stage72", nullptr},
