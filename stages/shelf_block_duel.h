@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <span>
 
-#include "actors/deer.h"
 #include "core/messenger.h"
 #include "stages/boss_arena.h"
 #include "stages/shelf_block_grid.h"

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -206,7 +207,7 @@ TEST_F(LastColumnArenas, EachArenaIsBuiltWithItsValues) {
     SCOPED_TRACE("arena " + std::to_string(a.number));
     begin(a, "");
     const STAGE& s = stage();
-    EXPECT_EQ(find_stage(a.number)->make != nullptr, true);
+    EXPECT_NE(find_stage(a.number)->make, nullptr) << "wired in the roster";
     EXPECT_EQ(count_log("music " + std::to_string(a.bgm)), 1);
     EXPECT_EQ(s.background, a.background);
     EXPECT_EQ(s.enemy_slot_count, a.slots);
