@@ -94,7 +94,12 @@
 #include "stages/stage70B.h"
 #include "stages/stage71.h"
 #include "stages/stage71B.h"
+#include "stages/stage72.h"
 #include "stages/stage73.h"
+#include "stages/stage74.h"
+#include "stages/stage75.h"
+#include "stages/stage76.h"
+#include "stages/stage76B.h"
 #include "stages/stage80.h"
 #include "stages/stage80B.h"
 #include "stages/stage80C.h"
@@ -103,9 +108,13 @@
 #include "stages/stage82.h"
 #include "stages/stage82B.h"
 #include "stages/stage82C.h"
+#include "stages/stage82D.h"
 #include "stages/stage83.h"
+#include "stages/stage83B.h"
+#include "stages/stage84.h"
 #include "stages/stage85.h"
 #include "stages/stage85B.h"
+#include "stages/stage86.h"
 #include "stages/stage87.h"
 #include "stages/stage87B.h"
 #include "stages/stage87C.h"
@@ -200,20 +209,20 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {68, "stage68", &make<stage68>},
     {70, "stage70", &make<stage70>},
     {71, "stage71", &make<stage71>},
-    {72, "stage72", nullptr},
+    {72, "stage72", &make<stage72>},
     {73, "stage73", &make<stage73>},
-    {74, "stage74", nullptr},
-    {75, "stage75", nullptr},
-    {76, "stage76", nullptr},
+    {74, "stage74", &make<stage74>},
+    {75, "stage75", &make<stage75>},
+    {76, "stage76", &make<stage76>},
     {77, "stage77", nullptr},
     {78, "stage78", nullptr},
     {80, "stage80", &make<stage80>},
     {81, "stage81", &make<stage81>},
     {82, "stage82", &make<stage82>},
     {83, "stage83", &make<stage83>},
-    {84, "stage84", nullptr},
+    {84, "stage84", &make<stage84>},
     {85, "stage85", &make<stage85>},
-    {86, "stage86", nullptr},
+    {86, "stage86", &make<stage86>},
     {87, "stage87", &make<stage87>},
     {88, "stage88", nullptr},
     {90, "stage90", &make<stage90>},
@@ -245,7 +254,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {117, "stage57B", &make<stage57B>},
     {118, "stage65B", &make<stage65B>},
     {119, "stage65C", &make<stage65C>},
-    {120, "stage76B", nullptr},
+    {120, "stage76B", &make<stage76B>},
     {121, "stage66B", &make<stage66B>},
     {122, "stage66C", &make<stage66C>},
     {123, "stage66D", &make<stage66D>},
@@ -255,8 +264,8 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {127, "stage81B", &make<stage81B>},
     {128, "stage82B", &make<stage82B>},
     {129, "stage82C", &make<stage82C>},
-    {130, "stage82D", nullptr},
-    {131, "stage83B", nullptr},
+    {130, "stage82D", &make<stage82D>},
+    {131, "stage83B", &make<stage83B>},
     {132, "stage87B", &make<stage87B>},
     {133, "stage87C", &make<stage87C>},
     {134, "stage87D", &make<stage87D>},
