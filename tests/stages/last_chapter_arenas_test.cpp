@@ -5,8 +5,10 @@
 // and the two-boss rooms that bring their second boss where the first fell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
