@@ -125,11 +125,17 @@
 #include "stages/stage91.h"
 #include "stages/stage91B.h"
 #include "stages/stage91C.h"
+#include "stages/stage92.h"
+#include "stages/stage93.h"
+#include "stages/stage94.h"
+#include "stages/stage95.h"
 #include "stages/stage96.h"
 #include "stages/stage96B.h"
 #include "stages/stage96C.h"
 #include "stages/stage96D.h"
 #include "stages/stage96E.h"
+#include "stages/stage96F.h"
+#include "stages/stage97.h"
 
 namespace {
 
@@ -227,12 +233,12 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {88, "stage88", nullptr},
     {90, "stage90", &make<stage90>},
     {91, "stage91", &make<stage91>},
-    {92, "stage92", nullptr},
-    {93, "stage93", nullptr},
-    {94, "stage94", nullptr},
-    {95, "stage95", nullptr},
+    {92, "stage92", &make<stage92>},
+    {93, "stage93", &make<stage93>},
+    {94, "stage94", &make<stage94>},
+    {95, "stage95", &make<stage95>},
     {96, "stage96", &make<stage96>},
-    {97, "stage97", nullptr},
+    {97, "stage97", &make<stage97>},
     {98, "stage98", nullptr},
     {100, "stage03B", &make<stage03B>},
     {101, "stage20B", &make<stage20B>},
@@ -285,7 +291,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {148, "stage96C", &make<stage96C>},
     {149, "stage96D", &make<stage96D>},
     {150, "stage96E", &make<stage96E>},
-    {151, "stage96F", nullptr},
+    {151, "stage96F", &make<stage96F>},
     {200, "stage00C", &make<stage00C>},
 }};
 
