@@ -75,16 +75,20 @@
 #include "stages/stage70B.h"
 #include "stages/stage71B.h"
 #include "stages/stage73.h"
+#include "stages/stage77.h"
+#include "stages/stage78.h"
 #include "stages/stage80C.h"
 #include "stages/stage81.h"
 #include "stages/stage81B.h"
 #include "stages/stage85.h"
 #include "stages/stage85B.h"
 #include "stages/stage87E.h"
+#include "stages/stage88.h"
 #include "stages/stage90.h"
 #include "stages/stage90B.h"
 #include "stages/stage91C.h"
 #include "stages/stage96E.h"
+#include "stages/stage98.h"
 
 namespace {
 
@@ -169,8 +173,8 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {74, "stage74", nullptr},
     {75, "stage75", nullptr},
     {76, "stage76", nullptr},
-    {77, "stage77", nullptr},
-    {78, "stage78", nullptr},
+    {77, "stage77", &make<stage77>},
+    {78, "stage78", &make<stage78>},
     {80, "stage80", nullptr},
     {81, "stage81", &make<stage81>},
     {82, "stage82", nullptr},
@@ -179,7 +183,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {85, "stage85", &make<stage85>},
     {86, "stage86", nullptr},
     {87, "stage87", nullptr},
-    {88, "stage88", nullptr},
+    {88, "stage88", &make<stage88>},
     {90, "stage90", &make<stage90>},
     {91, "stage91", nullptr},
     {92, "stage92", nullptr},
@@ -188,7 +192,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {95, "stage95", nullptr},
     {96, "stage96", nullptr},
     {97, "stage97", nullptr},
-    {98, "stage98", nullptr},
+    {98, "stage98", &make<stage98>},
     {100, "stage03B", &make<stage03B>},
     {101, "stage20B", &make<stage20B>},
     {102, "stage00B", &make<stage00B>},
