@@ -1,5 +1,7 @@
 #include "stages/stage78.h"
 
+#include <cstddef>
+
 #include "actors/deer.h"
 #include "core/sound_catalogue.h"
 

@@ -284,6 +284,9 @@ TEST_F(Finales, EachIsBuiltWithItsValuesAndPlacesOnItsFloors) {
     EXPECT_EQ(s.map.height, c.height);
     EXPECT_EQ(s.door_count, 0);
     EXPECT_TRUE(box_free(s.map, c.start_x, c.start_y, 30, 30));
+    if (c.number != 78) {  // 78's start falls onto its boards
+      EXPECT_EQ(floor_under(s.map, c.start_x, c.start_y, 30, 30), c.start_y + 30);
+    }
     const finale_view v = view(c);
     EXPECT_EQ(v.ending->epilogue_frames() + 1080, c.ending_flips);
     for (const OBJECT* o : s.objects) EXPECT_NE(o, v.intro);
