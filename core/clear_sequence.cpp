@@ -98,9 +98,11 @@ void STAGE::award_clear(deer& player) { grant_stars(player, "クリア特典", "
 void STAGE::award_great(deer& player) { grant_stars(player, "グレート特典！", "☆×1をゲット！", 1); }
 
 // A figure far outside the view shows one page without a face; the reward
-// follows only when the page was read, never after a closed window.
+// follows only when the page was read, never after a closed window, except
+// when a run that ends books its win before it goes.
 bool STAGE::show_award(deer& player, const char* line1, const char* line2) {
   messenger.set_text(-10000, -10000, 0, line1, line2, "", "");
+  if (awards_unseen != 0) return true;
   return messenger.show(player);
 }
 

@@ -364,6 +364,17 @@ void fieldmap::return_from_stage(deer& player) {
   if (state == state_browse) auto_save_progress(player);
 }
 
+void fieldmap::book_return_at_once(deer& player) {
+  if (current_stage == nullptr) return;
+  current_stage->awards_unseen = 1;
+  book_results(player);
+  current_stage->awards_unseen = 0;
+  for (const int32_t cell : revealable_from(player.map_row, player.map_col)) {
+    if (player.stage_results[cell] == hidden) player.stage_results[cell] = open;
+  }
+  auto_save_progress(player);
+}
+
 // The times and awards of the cell where the chain of doors began, paid by
 // the live stage, the room where it ended.
 void fieldmap::book_results(deer& player) {

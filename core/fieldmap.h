@@ -80,6 +80,11 @@ class fieldmap {
   void show_refusal(deer& player);
   void browse(deer& player);
   void return_from_stage(deer& player);
+  // For a run that ends in a won stage's last scene (the window closed or
+  // Esc in its talk or its ending): the return's bookings at once, the
+  // awards without their pages, the neighbours opened and the auto-save,
+  // so the win outlives the program.
+  void book_return_at_once(deer& player);
 
   // The lists on the right.
   void draw_lists(const deer& player) const;

@@ -176,6 +176,7 @@ class STAGE {
   int32_t enemy_gauge_timer = 0;
   int32_t clear_frame = 0;
   int32_t modal_flag = 1;  // no frame is skipped in the frame a stage is built
+  int32_t awards_unseen = 0;  // the run is ending: rewards come without their pages
   int32_t damage_total = 0;
   int32_t darken_request = 0;
   int32_t redden_request = 0;

@@ -100,6 +100,8 @@
 #include "stages/stage75.h"
 #include "stages/stage76.h"
 #include "stages/stage76B.h"
+#include "stages/stage77.h"
+#include "stages/stage78.h"
 #include "stages/stage80.h"
 #include "stages/stage80B.h"
 #include "stages/stage80C.h"
@@ -120,6 +122,7 @@
 #include "stages/stage87C.h"
 #include "stages/stage87D.h"
 #include "stages/stage87E.h"
+#include "stages/stage88.h"
 #include "stages/stage90.h"
 #include "stages/stage90B.h"
 #include "stages/stage91.h"
@@ -136,6 +139,7 @@
 #include "stages/stage96E.h"
 #include "stages/stage96F.h"
 #include "stages/stage97.h"
+#include "stages/stage98.h"
 
 namespace {
 
@@ -220,8 +224,8 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {74, "stage74", &make<stage74>},
     {75, "stage75", &make<stage75>},
     {76, "stage76", &make<stage76>},
-    {77, "stage77", nullptr},
-    {78, "stage78", nullptr},
+    {77, "stage77", &make<stage77>},
+    {78, "stage78", &make<stage78>},
     {80, "stage80", &make<stage80>},
     {81, "stage81", &make<stage81>},
     {82, "stage82", &make<stage82>},
@@ -230,7 +234,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {85, "stage85", &make<stage85>},
     {86, "stage86", &make<stage86>},
     {87, "stage87", &make<stage87>},
-    {88, "stage88", nullptr},
+    {88, "stage88", &make<stage88>},
     {90, "stage90", &make<stage90>},
     {91, "stage91", &make<stage91>},
     {92, "stage92", &make<stage92>},
@@ -239,7 +243,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {95, "stage95", &make<stage95>},
     {96, "stage96", &make<stage96>},
     {97, "stage97", &make<stage97>},
-    {98, "stage98", nullptr},
+    {98, "stage98", &make<stage98>},
     {100, "stage03B", &make<stage03B>},
     {101, "stage20B", &make<stage20B>},
     {102, "stage00B", &make<stage00B>},
