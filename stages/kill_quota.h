@@ -45,10 +45,4 @@ class kill_quota : public stage_frame {
   void clear_at_least(int32_t quota);
   // The clear itself: great when the visit took no damage.
   void set_clear();
-
-  // Placements in the listed order; a dropped one is not retried.
-  template <class E, std::size_t N>
-  void place_all(std::array<E, N>& units, std::span<const unit_at> points) {
-    for (const unit_at& p : points) spawn_enemy(units, p.x, p.y, p.facing);
-  }
 };

@@ -28,6 +28,13 @@ struct page_text {
   int32_t side = 0;
 };
 
+// One placement: the unit's top-left corner and its facing (1 right).
+struct unit_at {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t facing = 1;
+};
+
 // Where a figure stands and how it looks.
 struct figure_place {
   int32_t x = 0;
@@ -145,6 +152,11 @@ class stage_frame : public STAGE {
   // One frame of a timed intro (the figure's x is its counter).
   intro_step run_intro(Messenger& intro, deer& player, intro_form form,
                        int32_t music = no_music);
+  // A figure standing in the room, run by the script: true in the frame its dialogue
+  // ran (the player standing at it pressed up).
+  static bool talk(Messenger& figure, deer& player);
+  // A figure switched on and off by the script shows only while active.
+  static void draw_if_active(const Messenger& figure);
   // The closing dialogue: shown once while the figure is still active.
   // False when the pages were not all read (the window closed).
   static bool show_once(Messenger& figure, deer& player);
@@ -161,6 +173,12 @@ class stage_frame : public STAGE {
   void clear_cell(int32_t column, int32_t row);
   // A wider arena; never past the map's store.
   void set_map_width(int32_t pixels);
+
+  // Placements in the listed order; a dropped one is not retried.
+  template <class E, std::size_t N>
+  void place_all(std::array<E, N>& units, std::span<const unit_at> points) {
+    for (const unit_at& p : points) spawn_enemy(units, p.x, p.y, p.facing);
+  }
 
   // Placement guards.
   bool first_placement() const { return spawn_count == 0; }
