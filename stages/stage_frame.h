@@ -174,10 +174,15 @@ class stage_frame : public STAGE {
   // A wider arena; never past the map's store.
   void set_map_width(int32_t pixels);
 
+  // One placement: the element taken, or -1 when no slot was free.
+  template <class E, std::size_t N>
+  int32_t place(std::array<E, N>& units, unit_at p) {
+    return spawn_enemy(units, p.x, p.y, p.facing);
+  }
   // Placements in the listed order; a dropped one is not retried.
   template <class E, std::size_t N>
   void place_all(std::array<E, N>& units, std::span<const unit_at> points) {
-    for (const unit_at& p : points) spawn_enemy(units, p.x, p.y, p.facing);
+    for (const unit_at& p : points) place(units, p);
   }
 
   // Placement guards.

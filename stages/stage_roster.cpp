@@ -20,6 +20,8 @@
 #include "stages/stage13.h"
 #include "stages/stage14.h"
 #include "stages/stage15.h"
+#include "stages/stage15B.h"
+#include "stages/stage16.h"
 #include "stages/stage20.h"
 #include "stages/stage20B.h"
 #include "stages/stage21.h"
@@ -29,6 +31,8 @@
 #include "stages/stage25.h"
 #include "stages/stage27.h"
 #include "stages/stage27B.h"
+#include "stages/stage30.h"
+#include "stages/stage31.h"
 #include "stages/stage32.h"
 #include "stages/stage33.h"
 #include "stages/stage33B.h"
@@ -63,6 +67,7 @@
 #include "stages/stage55.h"
 #include "stages/stage57.h"
 #include "stages/stage57B.h"
+#include "stages/stage60.h"
 #include "stages/stage61.h"
 #include "stages/stage62.h"
 #include "stages/stage63.h"
@@ -114,7 +119,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {13, "stage13", &make<stage13>},
     {14, "stage14", &make<stage14>},
     {15, "stage15", &make<stage15>},
-    {16, "stage16", nullptr},
+    {16, "stage16", &make<stage16>},
     {17, "stage17", nullptr},
     {18, "stage18", nullptr},
     {20, "stage20", &make<stage20>},
@@ -126,8 +131,8 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {26, "stage26", nullptr},
     {27, "stage27", &make<stage27>},
     {28, "stage28", nullptr},
-    {30, "stage30", nullptr},
-    {31, "stage31", nullptr},
+    {30, "stage30", &make<stage30>},
+    {31, "stage31", &make<stage31>},
     {32, "stage32", &make<stage32>},
     {33, "stage33", &make<stage33>},
     {34, "stage34", nullptr},
@@ -153,7 +158,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {56, "stage56", nullptr},
     {57, "stage57", &make<stage57>},
     {58, "stage58", nullptr},
-    {60, "stage60", nullptr},
+    {60, "stage60", &make<stage60>},
     {61, "stage61", &make<stage61>},
     {62, "stage62", &make<stage62>},
     {63, "stage63", &make<stage63>},
@@ -197,7 +202,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {105, "stage04B", &make<stage04B>},
     {106, "stage44B", &make<stage44B>},
     {107, "stage50B", &make<stage50B>},
-    {108, "stage15B", nullptr},
+    {108, "stage15B", &make<stage15B>},
     {109, "stage70B", &make<stage70B>},
     {110, "stage71B", &make<stage71B>},
     {111, "stage27B", &make<stage27B>},
