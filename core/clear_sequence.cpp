@@ -100,16 +100,18 @@ void STAGE::award_great(deer& player) { grant_stars(player, "グレート特典�
 // A figure far outside the view shows one page without a face; the reward
 // follows only when the page was read, never after a closed window, except
 // when a run that ends books its win before it goes.
-bool STAGE::show_award(deer& player, const char* line1, const char* line2) {
-  messenger.set_text(-10000, -10000, 0, line1, line2, "", "");
+bool STAGE::show_award(deer& player, const char* line1, const char* line2, int32_t look) {
+  messenger.set_text(-10000, -10000, look, line1, line2, "", "");
   if (awards_unseen != 0) return true;
   return messenger.show(player);
 }
 
-void STAGE::grant_stars(deer& player, const char* line1, const char* line2, int32_t stars) {
-  if (show_award(player, line1, line2)) player.add_stars(stars);
+void STAGE::grant_stars(deer& player, const char* line1, const char* line2, int32_t stars,
+                        int32_t look) {
+  if (show_award(player, line1, line2, look)) player.add_stars(stars);
 }
 
-void STAGE::grant_flag(deer& player, const char* line1, const char* line2, int32_t& flag) {
-  if (show_award(player, line1, line2)) flag = 1;
+void STAGE::grant_flag(deer& player, const char* line1, const char* line2, int32_t& flag,
+                       int32_t look) {
+  if (show_award(player, line1, line2, look)) flag = 1;
 }

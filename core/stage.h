@@ -133,8 +133,11 @@ class STAGE {
   void draw_clear();
 
   // The award bodies: one page in the stage's messenger, then the reward.
-  void grant_stars(deer& player, const char* line1, const char* line2, int32_t stars);
-  void grant_flag(deer& player, const char* line1, const char* line2, int32_t& flag);
+  // The shared bodies show it with look 0, a stage's own bodies with look 1.
+  void grant_stars(deer& player, const char* line1, const char* line2, int32_t stars,
+                   int32_t look = 0);
+  void grant_flag(deer& player, const char* line1, const char* line2, int32_t& flag,
+                  int32_t look = 0);
 
   void clear_enemy_shots();
   void note_modal();
@@ -212,7 +215,7 @@ class STAGE {
   void step_objects(deer& player);
   void step_gauge_timer();
   void show_pickup(const OBJECT& object);
-  bool show_award(deer& player, const char* line1, const char* line2);
+  bool show_award(deer& player, const char* line1, const char* line2, int32_t look);
   void draw_layers(deer& player, statusbar& bar);
   void draw_enemy_gauge();
   // Hit resolution's parts: the damage against the target's affinity with

@@ -6,8 +6,6 @@ namespace {
 
 // Maps up to this height keep 20 codes a column; taller ones 40.
 constexpr int32_t short_map_height = 1000;
-// The award figure of a skill shows the second look.
-constexpr int32_t skill_award_look = 1;
 
 }  // namespace
 
@@ -53,7 +51,5 @@ void goal_run::clear_at_goal() {
 
 void goal_run::grant_skill(deer& player, const char* line, int32_t skill) {
   if (skill < 0 || skill >= deer::skill_count) return;
-  messenger.set_text(parked_award, parked_award, skill_award_look, line, "", "", "");
-  // Learned only when the page was read, never after a closed window.
-  if (messenger.show(player)) player.skills[static_cast<std::size_t>(skill)] = 1;
+  grant_own_flag(player, line, "", player.skills[static_cast<std::size_t>(skill)]);
 }

@@ -2,12 +2,6 @@
 
 #include "actors/deer.h"
 
-namespace {
-
-constexpr int32_t own_award_look = 1;
-
-}  // namespace
-
 void kill_quota::build_quota(const passage_plan& plan, std::span<const int32_t> tiles) {
   bgm = plan.music;
   background = plan.background;
@@ -42,17 +36,4 @@ int32_t kill_quota::wave_next(int32_t placed_before, int32_t kills, std::size_t 
   const int32_t made = spawn_count - placed_before;
   if (made > 0 && made < static_cast<int32_t>(size)) return made;
   return -1;
-}
-
-bool kill_quota::show_own_award(deer& player, const char* line1, const char* line2) {
-  messenger.set_text(parked_award, parked_award, own_award_look, line1, line2, "", "");
-  return messenger.show(player);
-}
-
-void kill_quota::grant_own(deer& player, const star_award& award) {
-  if (show_own_award(player, award.line1, award.line2)) player.add_stars(award.stars);
-}
-
-void kill_quota::grant_own_flag(deer& player, const char* line, int32_t& flag) {
-  if (show_own_award(player, line, "")) flag = 1;
 }

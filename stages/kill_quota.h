@@ -47,18 +47,6 @@ class kill_quota : public stage_frame {
   // The clear itself: great when the visit took no damage.
   void set_clear();
 
-  // A body of the room's own: its page in the award messenger with the
-  // look these bodies use, then the stars or the flag, only when the page
-  // was read.
-  void grant_own(deer& player, const star_award& award);
-  void grant_own_flag(deer& player, const char* line, int32_t& flag);
-
-  // Placements in the listed order; a dropped one is not retried.
-  template <class E, std::size_t N>
-  void place_all(std::array<E, N>& units, std::span<const unit_at> points) {
-    for (const unit_at& p : points) spawn_enemy(units, p.x, p.y, p.facing);
-  }
-
   // A wave comes in the first frame in which the room has made
   // placed_before placements and the chain has made `kills` kills. The
   // units killed last still hold their slots while they play their death,
@@ -94,12 +82,9 @@ class kill_quota : public stage_frame {
     const int32_t next = wave_next(placed_before, kills, sizeof...(Placements));
     if (next < 0) return;
     int32_t index = 0;
-    const auto place = [&](const auto& p) {
-      if (index++ >= next) spawn_enemy(p.units, p.at.x, p.at.y, p.at.facing);
+    const auto place_due = [&](const auto& p) {
+      if (index++ >= next) place(p.units, p.at);
     };
-    (place(wave), ...);
+    (place_due(wave), ...);
   }
-
- private:
-  bool show_own_award(deer& player, const char* line1, const char* line2);
 };

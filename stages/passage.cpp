@@ -43,10 +43,6 @@ void passage::open_at_depth(const deer& player, int32_t depth, const door_target
   open_immediate_door(to.x, to.y, to.stage, depth_door_at);
 }
 
-bool passage::talk(Messenger& figure, deer& player) {
-  return figure.update(player) == OBJECT::update_modal;
-}
-
 bool passage::open_after_talk(Messenger& figure, deer& player, const door_target& to) {
   if (!talk(figure, player)) return false;
   open_immediate_door(to.x, to.y, to.stage, hidden_door);
@@ -55,8 +51,4 @@ bool passage::open_after_talk(Messenger& figure, deer& player, const door_target
 
 void passage::clear_barrier(std::span<const map_cell> cells) {
   for (const map_cell& c : cells) clear_cell(c.column, c.row);
-}
-
-void passage::draw_if_active(const Messenger& figure) {
-  if (figure.active != 0) figure.draw();
 }

@@ -84,13 +84,6 @@ struct door_record {
   door_target to{};
 };
 
-// One placement: the unit's top-left corner and its facing (1 right).
-struct unit_at {
-  int32_t x = 0;
-  int32_t y = 0;
-  int32_t facing = 1;
-};
-
 // A map cell by column and row (50-pixel cells from the top left).
 struct map_cell {
   int32_t column = 0;
@@ -141,9 +134,6 @@ class passage : public stage_frame {
   // door 0 is taken at the next door check.
   void open_at_depth(const deer& player, int32_t depth, const door_target& to);
 
-  // The room's figure, run by the script: true in the frame its dialogue
-  // ran (the player standing at it pressed up).
-  static bool talk(Messenger& figure, deer& player);
   // The talk door: the figure's talk, then door 0 taken at the next door
   // check; true in the frame of the talk.
   bool open_after_talk(Messenger& figure, deer& player, const door_target& to);
@@ -151,12 +141,5 @@ class passage : public stage_frame {
   // Clears barrier cells; the way is open and the tiles gone at once.
   void clear_barrier(std::span<const map_cell> cells);
 
-  // A figure switched on and off by the script shows only while active.
-  static void draw_if_active(const Messenger& figure);
 
-  // Placements in the listed order.
-  template <class E, std::size_t N>
-  void place_all(std::array<E, N>& units, std::span<const unit_at> points) {
-    for (const unit_at& p : points) spawn_enemy(units, p.x, p.y, p.facing);
-  }
 };

@@ -35,5 +35,5 @@ void stage01::place_enemies() {
 void stage01::script(deer&) { clear_at_quota(quota); }
 
 void stage01::award_clear(deer& player) {
-  grant_own_flag(player, "スキル「リサーチ」を会得した！", player.skills[research_skill]);
+  grant_own_flag(player, "スキル「リサーチ」を会得した！", "", player.skills[research_skill]);
 }

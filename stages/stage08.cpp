@@ -49,7 +49,7 @@ void stage08::script(deer& player) {
 }
 
 void stage08::award_clear(deer& player) {
-  grant_flag(player, "マナウェポン「アクアショット」を会得した！", "",
+  grant_own_flag(player, "マナウェポン「アクアショット」を会得した！", "",
              player.flying_weapons_owned[0]);
 }
 

@@ -48,7 +48,7 @@ void stage28::script(deer& player) {
 }
 
 void stage28::award_clear(deer& player) {
-  grant_flag(player, "マナウェポン「ウィンドショット」を会得した！", "",
+  grant_own_flag(player, "マナウェポン「ウィンドショット」を会得した！", "",
              player.flying_weapons_owned[wind_shot]);
 }
 

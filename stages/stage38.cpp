@@ -38,11 +38,11 @@ void stage38::script(deer& player) {
 }
 
 void stage38::award_clear(deer& player) {
-  grant_flag(player, "クリア特典！", "マナウェポン「スピリット・フォース」を会得した！",
+  grant_own_flag(player, "クリア特典！", "マナウェポン「スピリット・フォース」を会得した！",
              player.flying_weapons_owned[spirit_force]);
 }
 
 void stage38::award_great(deer& player) {
-  grant_flag(player, "グレート特典！", "マナウェポン「アースショット」を会得した！",
+  grant_own_flag(player, "グレート特典！", "マナウェポン「アースショット」を会得した！",
              player.flying_weapons_owned[earth_shot]);
 }

@@ -52,7 +52,7 @@ void stage56::place_enemies() { place_boss_and_floor(lieutenants, steps); }
 void stage56::script(deer& player) { fight_boss(intro, closing, player, fight_music); }
 
 void stage56::award_clear(deer& player) {
-  grant_flag(player, "スキル「HPアップ5」を会得した！", "", player.skills[hp_up_5]);
+  grant_own_flag(player, "スキル「HPアップ5」を会得した！", "", player.skills[hp_up_5]);
 }
 
 void stage56::award_great(deer& player) { grant(player, awards::great_5); }

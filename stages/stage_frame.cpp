@@ -121,3 +121,11 @@ void stage_frame::set_map_width(int32_t pixels) {
 bool stage_frame::wave_at_frame(int32_t placed_before, int32_t frame) const {
   return spawn_count == placed_before && frame_counter == frame;
 }
+
+bool stage_frame::talk(Messenger& figure, deer& player) {
+  return figure.update(player) == OBJECT::update_modal;
+}
+
+void stage_frame::draw_if_active(const Messenger& figure) {
+  if (figure.active != 0) figure.draw();
+}

@@ -28,6 +28,13 @@ struct page_text {
   int32_t side = 0;
 };
 
+// One placement: the unit's top-left corner and its facing (1 right).
+struct unit_at {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t facing = 1;
+};
+
 // Where a figure stands and how it looks.
 struct figure_place {
   int32_t x = 0;
@@ -145,6 +152,11 @@ class stage_frame : public STAGE {
   // One frame of a timed intro (the figure's x is its counter).
   intro_step run_intro(Messenger& intro, deer& player, intro_form form,
                        int32_t music = no_music);
+  // A figure standing in the room, run by the script: true in the frame its dialogue
+  // ran (the player standing at it pressed up).
+  static bool talk(Messenger& figure, deer& player);
+  // A figure switched on and off by the script shows only while active.
+  static void draw_if_active(const Messenger& figure);
   // The closing dialogue: shown once while the figure is still active.
   // False when the pages were not all read (the window closed).
   static bool show_once(Messenger& figure, deer& player);
@@ -162,6 +174,17 @@ class stage_frame : public STAGE {
   // A wider arena; never past the map's store.
   void set_map_width(int32_t pixels);
 
+  // One placement: the element taken, or -1 when no slot was free.
+  template <class E, std::size_t N>
+  int32_t place(std::array<E, N>& units, unit_at p) {
+    return spawn_enemy(units, p.x, p.y, p.facing);
+  }
+  // Placements in the listed order; a dropped one is not retried.
+  template <class E, std::size_t N>
+  void place_all(std::array<E, N>& units, std::span<const unit_at> points) {
+    for (const unit_at& p : points) place(units, p);
+  }
+
   // Placement guards.
   bool first_placement() const { return spawn_count == 0; }
   bool wave_after_kills(int32_t placed_before, int32_t kills) const {
@@ -172,6 +195,14 @@ class stage_frame : public STAGE {
   // The award bodies: the page, then the stars or the flag.
   void grant(deer& player, const star_award& award) {
     grant_stars(player, award.line1, award.line2, award.stars);
+  }
+  // A stage's own body: the same, its page with the look own bodies use.
+  static constexpr int32_t own_award_look = 1;
+  void grant_own(deer& player, const star_award& award) {
+    grant_stars(player, award.line1, award.line2, award.stars, own_award_look);
+  }
+  void grant_own_flag(deer& player, const char* line1, const char* line2, int32_t& flag) {
+    grant_flag(player, line1, line2, flag, own_award_look);
   }
 
   // The goal touch of a goal array's element 0.

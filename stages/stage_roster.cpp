@@ -23,6 +23,8 @@
 #include "stages/stage13.h"
 #include "stages/stage14.h"
 #include "stages/stage15.h"
+#include "stages/stage15B.h"
+#include "stages/stage16.h"
 #include "stages/stage17.h"
 #include "stages/stage18.h"
 #include "stages/stage20.h"
@@ -37,6 +39,8 @@
 #include "stages/stage27B.h"
 #include "stages/stage27C.h"
 #include "stages/stage28.h"
+#include "stages/stage30.h"
+#include "stages/stage31.h"
 #include "stages/stage32.h"
 #include "stages/stage33.h"
 #include "stages/stage33B.h"
@@ -76,6 +80,7 @@
 #include "stages/stage57.h"
 #include "stages/stage57B.h"
 #include "stages/stage58.h"
+#include "stages/stage60.h"
 #include "stages/stage61.h"
 #include "stages/stage62.h"
 #include "stages/stage63.h"
@@ -169,7 +174,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {13, "stage13", &make<stage13>},
     {14, "stage14", &make<stage14>},
     {15, "stage15", &make<stage15>},
-    {16, "stage16", nullptr},
+    {16, "stage16", &make<stage16>},
     {17, "stage17", &make<stage17>},
     {18, "stage18", &make<stage18>},
     {20, "stage20", &make<stage20>},
@@ -181,8 +186,8 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {26, "stage26", &make<stage26>},
     {27, "stage27", &make<stage27>},
     {28, "stage28", &make<stage28>},
-    {30, "stage30", nullptr},
-    {31, "stage31", nullptr},
+    {30, "stage30", &make<stage30>},
+    {31, "stage31", &make<stage31>},
     {32, "stage32", &make<stage32>},
     {33, "stage33", &make<stage33>},
     {34, "stage34", &make<stage34>},
@@ -208,7 +213,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {56, "stage56", &make<stage56>},
     {57, "stage57", &make<stage57>},
     {58, "stage58", &make<stage58>},
-    {60, "stage60", nullptr},
+    {60, "stage60", &make<stage60>},
     {61, "stage61", &make<stage61>},
     {62, "stage62", &make<stage62>},
     {63, "stage63", &make<stage63>},
@@ -252,7 +257,7 @@ constexpr std::array<roster_entry, roster_size> roster{{
     {105, "stage04B", &make<stage04B>},
     {106, "stage44B", &make<stage44B>},
     {107, "stage50B", &make<stage50B>},
-    {108, "stage15B", nullptr},
+    {108, "stage15B", &make<stage15B>},
     {109, "stage70B", &make<stage70B>},
     {110, "stage71B", &make<stage71B>},
     {111, "stage27B", &make<stage27B>},
