@@ -2,21 +2,12 @@
 // the room of the swordsman's duel.
 #pragma once
 
-#include <array>
-
-#include "core/messenger.h"
 #include "enemies/ban2.h"
-#include "stages/boss_arena.h"
+#include "stages/shelf_block_duel.h"
 
-class stage94 : public boss_arena {
+class stage94 : public shelf_block_duel<ban2> {
  public:
-  void script(deer& player) override;
   void award_clear(deer& player) override;
   void award_great(deer& player) override;
-  void place_enemies() override;
   void build() override;
-
-  Messenger intro;
-  Messenger closing;
-  std::array<ban2, 1> swordsmen{};
 };

@@ -1,7 +1,7 @@
 #include "stages/stage95.h"
 
 #include "actors/deer.h"
-#include "stages/mandf_placement.h"
+#include "stages/parents_placement.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void stage95::build() {
   map.load(650, 1000, field_table);
 }
 
-void stage95::place_enemies() { place_mandf(*this, parents); }
+void stage95::place_enemies() { place_parents(*this, parents); }
 
 void stage95::script(deer& player) {
   run_intro(intro, player, intro_plan, fight_music);

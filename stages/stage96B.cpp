@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "stages/stage87D.h"
+
 namespace {
 
 // A new track from the door on; the rooms after it keep it.
@@ -19,20 +21,11 @@ constexpr int32_t giant_power = 30;
 
 constexpr door_record exit_door{.x = 600, .y = 500, .to = {.x = 250, .y = 1820, .stage = 148}};
 
-// Ceiling and floor, the hall between them.
-constexpr const char* hall_rows[] = {
-    "66666666666666", "66666666666666", "00000000000000", "00000000000000",
-    "00000000000000", "00000000000000", "00000000000000", "00000000000000",
-    "00000000000000", "00000000000000", "00000000000000", "66666666666666",
-    "66666666666666", "66666666666666", "66666666666666", "66666666666666",
-    "66666666666666", "66666666666666", "66666666666666", "66666666666666",
-};
-constexpr auto hall_table = tile_rows<14, 20>(hall_rows);
 
 }  // namespace
 
 void stage96B::build() {
-  build_passage(plan, hall_table);
+  build_passage(plan, walker_hall::tiles());
   use_enemy_slots<slots>(giants);
 }
 

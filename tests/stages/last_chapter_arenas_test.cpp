@@ -86,7 +86,7 @@ arena_view view93(STAGE& s) {
 }
 arena_view view94(STAGE& s) {
   auto& a = as<stage94>(s);
-  return {{&a.swordsmen[0]}, &a.intro, &a.closing};
+  return {{&a.bosses[0]}, &a.intro, &a.closing};
 }
 arena_view view95(STAGE& s) {
   auto& a = as<stage95>(s);
