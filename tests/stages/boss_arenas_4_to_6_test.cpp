@@ -691,4 +691,25 @@ TEST_F(BossArenasFourToSix, MarisFinalPhaseComesInSilenceAndDarkness) {
   EXPECT_EQ(count_log("music 16"), 2) << "the phase comes once";
 }
 
+// The counter-shooter's room sets its clear again in every frame its test
+// holds (kept: nothing changes once set); a player who falls in the frame
+// of the clear still ends the visit without awards.
+TEST_F(BossArenasFourToSix, TheShootersRoomSetsItsClearEachFrameHarmlessly) {
+  const arena_case& a = arena(124);
+  player_preset preset;
+  preset.cell_states = {{66, 1}};
+  begin(a, "", preset);
+  beat(a, 1);
+  player.hp = 0;
+  step();
+  EXPECT_EQ(stage().clear_state, 1);
+  for (int i = 0; i < 5 && field_map.mode() == fieldmap::mode_stage; ++i) {
+    step();
+    EXPECT_EQ(stage().clear_state, 1);
+  }
+  for (int i = 0; i < 200 && field_map.mode() == fieldmap::mode_stage; ++i) step();
+  EXPECT_EQ(stage().great, 0);
+  EXPECT_EQ(player.stage_results[66], 1) << "still open";
+}
+
 }  // namespace
