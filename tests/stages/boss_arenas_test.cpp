@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "fixtures/arena_checks.h"
 #include "stages/stage05.h"
 #include "stages/stage07.h"
 #include "stages/stage22.h"
@@ -120,30 +121,9 @@ const arena_case arenas[] = {
      default_great},
 };
 
-std::string_view text(const std::array<char, 61>& line) { return line.data(); }
-
-// A box in pixels lies wholly in free cells of the map.
-bool box_free(const tilemap& map, int32_t x, int32_t y, int32_t w, int32_t h) {
-  const int32_t size = tilemap::cell_size;
-  if (x < 0 || x + w > map.width) return false;
-  for (int32_t c = x / size; c <= (x + w - 1) / size; ++c) {
-    for (int32_t r = std::max(0, y / size); r <= (y + h - 1) / size; ++r) {
-      if (r >= map.rows() || map.code(c, r) != 0) return false;
-    }
-  }
-  return true;
-}
-
-// The first solid row under a box's columns, or -1 when it falls through.
-int32_t floor_row_under(const tilemap& map, int32_t x, int32_t y, int32_t w, int32_t h) {
-  const int32_t size = tilemap::cell_size;
-  for (int32_t r = (y + h - 1) / size + 1; r < map.rows(); ++r) {
-    for (int32_t c = x / size; c <= (x + w - 1) / size; ++c) {
-      if (map.code(c, r) != 0) return r;
-    }
-  }
-  return -1;
-}
+using arena_checks::box_free;
+using arena_checks::floor_row_under;
+using arena_checks::text;
 
 class BossArenas : public StageHarness {
  protected:
