@@ -24,9 +24,9 @@
 #include "enemies/dulvaq_r.h"
 #include "enemies/ererere.h"
 #include "enemies/mandf.h"
-#include "enemies/sample_enemy.h"
+#include "fixtures/boss_bench.h"
+#include "fixtures/enemy_maker.h"
 #include "platform/headless.h"
-#include "platform/internal.h"
 
 namespace {
 
@@ -46,95 +46,8 @@ constexpr int32_t floor_y = test_stage::floor_y;  // 450
 constexpr int32_t stand30 = floor_y - 30;
 constexpr int32_t stand150 = floor_y - 150;
 
-template <class E>
-std::unique_ptr<ENEMY> make() {
-  return std::make_unique<E>();
-}
-using maker = std::unique_ptr<ENEMY> (*)();
-
-struct fired_shot {
-  int32_t frame = 0;
-  int32_t slot = 0;
-  int32_t kind = 0;
-  double x = 0.0;
-  double y = 0.0;
-  double angle = 0.0;
-  int32_t power = 0;
-  int32_t mode = 0;
-};
-
-class FinaleBosses : public enemy_shape_test {
+class FinaleBosses : public boss_bench {
  protected:
-  void SetUp() override {
-    enemy_shape_test::SetUp();
-    stage.map.load(640, 480, floor_room_table);  // the map's sides are its walls
-    clear_slots();
-    player.blink = untouchable;
-  }
-
-  static constexpr int32_t untouchable = 1 << 20;
-
-  void clear_slots() { std::fill(stage.enemy_slots.begin(), stage.enemy_slots.end(), nullptr); }
-
-  // Spawns the body alone in the stage's slots and places the player.
-  void place(ENEMY& e, int32_t x, int32_t y, int32_t facing, int32_t player_x,
-             int32_t player_y) {
-    clear_slots();
-    ASSERT_EQ(stage.spawn_enemy(&e, 1, x, y, facing), 0);
-    player.x = player_x;
-    player.y = player_y;
-    frame = 0;
-    fired.clear();
-    headless::clear_sound_log();
-  }
-  // Placed standing in a state of its own, its count at 0.
-  void place_in_state(ENEMY& e, int32_t state, int32_t x, int32_t y, int32_t facing,
-                      int32_t player_x, int32_t player_y) {
-    place(e, x, y, facing, player_x, player_y);
-    e.state = state;
-    e.grounded = 1;
-  }
-
-  // One stage frame of the body: its tick, its shots, both hit tests. The
-  // shots fired in the frame are logged before their first update.
-  void step(ENEMY& e) {
-    ++frame;
-    e.tick(player);
-    for (int32_t i = 0; i < e.shot_slots; ++i) {
-      const shot& s = e.shots[i];
-      if (s.kind != shot::free_kind && s.kind != shot::contact_kind && s.age == 0) {
-        fired.push_back({frame, i, s.kind, s.x, s.y, s.angle, s.power, s.mode});
-      }
-    }
-    if (e.stun < 1) {
-      for (shot& s : e.shots) s.update();
-    }
-    stage.resolve_player_shots(player, e, stage.effects);
-    stage.resolve_enemy_shots(e, player, stage.effects);
-  }
-  void run(ENEMY& e, int32_t frames) {
-    for (int32_t i = 0; i < frames; ++i) step(e);
-  }
-  // Frames until the state's count reads n after a frame.
-  void run_to_count(ENEMY& e, int32_t n, int32_t limit = 2000) {
-    for (int32_t i = 0; i < limit && e.state_timer != n; ++i) step(e);
-    ASSERT_EQ(e.state_timer, n);
-  }
-
-  // A frame in which a 30x30 strike shot of the player's lies over the body.
-  void hit(ENEMY& e, int32_t power) {
-    player.shots[0] = test_shot(2, e.x + 5, e.y + 5, 30, power);
-    step(e);
-    player.shots[0].reset();
-  }
-
-  std::vector<fired_shot> fired_of(int32_t kind) const {
-    std::vector<fired_shot> of;
-    for (const fired_shot& f : fired) {
-      if (f.kind == kind) of.push_back(f);
-    }
-    return of;
-  }
   // A shot of a kind nobody here fires, put into a slot a boss kept.
   static shot foreign_shot() {
     shot s = test_shot(8, 5, 5, 10, 1);
@@ -142,52 +55,6 @@ class FinaleBosses : public enemy_shape_test {
     s.angle = 2.5;
     return s;
   }
-  std::map<int32_t, int> shots_by_frame(int32_t kind) const {
-    std::map<int32_t, int> count;
-    for (const fired_shot& f : fired_of(kind)) ++count[f.frame];
-    return count;
-  }
-
-  // Reseeds the kit's random source and spends numbers from it so that the
-  // next draws, of these ranges in turn, give these values.
-  static void prime(std::initializer_list<std::pair<int, int>> wanted) {
-    constexpr int horizon = 200000;
-    std::vector<std::vector<int>> by_range;
-    for (const auto& [max, value] : wanted) {
-      platform_internal::clock_start();
-      std::vector<int> draws(horizon);
-      for (int& d : draws) d = random_up_to(max);
-      by_range.push_back(std::move(draws));
-    }
-    const int needed = static_cast<int>(wanted.size());
-    for (int skip = 0; skip + needed < horizon; ++skip) {
-      int i = 0;
-      bool fits = true;
-      for (const auto& [max, value] : wanted) {
-        if (by_range[i][skip + i] != value) fits = false;
-        ++i;
-      }
-      if (!fits) continue;
-      platform_internal::clock_start();
-      for (int k = 0; k < skip; ++k) random_up_to(1);
-      return;
-    }
-    FAIL() << "no such run of draws within the horizon";
-  }
-
-  // A cut-in ran in the frame: 80 flips, its sound, the stage told.
-  struct cutin_check {
-    int flips_before = 0;
-    explicit cutin_check(test_stage& s) : flips_before(headless::flips()) { s.modal_flag = 0; }
-  };
-  void expect_cutin(const cutin_check& check, bool shown) {
-    EXPECT_EQ(headless::flips() - check.flips_before, shown ? 80 : 0);
-    EXPECT_EQ(stage.modal_flag, shown ? 1 : 0);
-    EXPECT_EQ(count_log("play Sound\\e_cutin.wav"), shown ? 1 : 0);
-  }
-
-  int32_t frame = 0;
-  std::vector<fired_shot> fired;
 };
 
 TEST_F(FinaleBosses, ConstantTable) {

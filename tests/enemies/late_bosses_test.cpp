@@ -23,10 +23,10 @@
 #include "enemies/backf.h"
 #include "enemies/death.h"
 #include "enemies/father.h"
-#include "enemies/sample_enemy.h"
+#include "fixtures/boss_bench.h"
+#include "fixtures/enemy_maker.h"
 #include "enemies/upeperobo.h"
 #include "platform/headless.h"
-#include "platform/internal.h"
 
 namespace {
 
@@ -45,175 +45,7 @@ constexpr int32_t stand100 = floor_y - 100;
 constexpr int32_t stand200 = floor_y - 200;
 constexpr int32_t stand300 = floor_y - 300;
 
-template <class E>
-std::unique_ptr<ENEMY> make() {
-  return std::make_unique<E>();
-}
-using maker = std::unique_ptr<ENEMY> (*)();
-
-struct fired_shot {
-  int32_t frame = 0;
-  int32_t slot = 0;
-  int32_t kind = 0;
-  double x = 0.0;
-  double y = 0.0;
-  double angle = 0.0;
-  int32_t power = 0;
-  int32_t mode = 0;
-};
-
-// What one frame did to the body.
-struct frame_record {
-  int32_t count = 0;  // the state timer before the frame
-  int32_t state = 0;  // after it
-  int32_t dx = 0;
-  int32_t dy = 0;
-  int32_t facing = 0;
-  int32_t vspeed = 0;
-  double blade = 0.0;  // shot 0's active value
-};
-
-class LateBosses : public enemy_shape_test {
- protected:
-  static constexpr int32_t untouchable = 1 << 20;
-
-  void SetUp() override {
-    enemy_shape_test::SetUp();
-    stage.map.load(640, 480, floor_room_table);  // the map's sides are its walls
-    clear_slots();
-    player.blink = untouchable;
-  }
-
-  void clear_slots() { std::fill(stage.enemy_slots.begin(), stage.enemy_slots.end(), nullptr); }
-
-  // Spawns the body alone in the stage's slots and places the player.
-  void place(ENEMY& e, int32_t x, int32_t y, int32_t facing, int32_t player_x,
-             int32_t player_y) {
-    clear_slots();
-    e.alive = 0;  // a body placed again in the same case
-    ASSERT_EQ(stage.spawn_enemy(&e, 1, x, y, facing), 0);
-    player.x = player_x;
-    player.y = player_y;
-    frame = 0;
-    fired.clear();
-    headless::clear_sound_log();
-  }
-  // Placed in a state of its own, standing, its count at 0.
-  void place_in_state(ENEMY& e, int32_t state, int32_t x, int32_t y, int32_t facing,
-                      int32_t player_x, int32_t player_y) {
-    place(e, x, y, facing, player_x, player_y);
-    e.state = state;
-    e.grounded = 1;
-  }
-
-  // One stage frame of the body: its tick, its shots, both hit tests. The
-  // shots fired in the frame are logged before their first update.
-  frame_record step(ENEMY& e) {
-    frame_record r{.count = e.state_timer};
-    const int32_t x0 = e.x;
-    const int32_t y0 = e.y;
-    ++frame;
-    e.tick(player);
-    for (int32_t i = 0; i < e.shot_slots; ++i) {
-      const shot& s = e.shots[i];
-      if (s.kind != shot::free_kind && s.kind != shot::contact_kind && s.age == 0) {
-        fired.push_back({frame, i, s.kind, s.x, s.y, s.angle, s.power, s.mode});
-      }
-    }
-    r.state = e.state;
-    r.dx = e.x - x0;
-    r.dy = e.y - y0;
-    r.facing = e.facing;
-    r.vspeed = e.vspeed;
-    r.blade = e.shots[0].active;
-    if (e.stun < 1) {
-      for (shot& s : e.shots) s.update();
-    }
-    stage.resolve_player_shots(player, e, stage.effects);
-    stage.resolve_enemy_shots(e, player, stage.effects);
-    return r;
-  }
-  std::vector<frame_record> run(ENEMY& e, int32_t frames) {
-    std::vector<frame_record> records;
-    for (int32_t i = 0; i < frames; ++i) records.push_back(step(e));
-    return records;
-  }
-  // Frames until the state's count reads n after a frame.
-  void run_to_count(ENEMY& e, int32_t n, int32_t limit = 2000) {
-    for (int32_t i = 0; i < limit && e.state_timer != n; ++i) step(e);
-    ASSERT_EQ(e.state_timer, n);
-  }
-  // Frames while the body stays in the state it is in; the frame that
-  // leaves it is the last one recorded.
-  std::vector<frame_record> run_state(ENEMY& e, int32_t limit = 2000) {
-    std::vector<frame_record> records;
-    const int32_t in = e.state;
-    while (static_cast<int32_t>(records.size()) < limit) {
-      records.push_back(step(e));
-      if (records.back().state != in) break;
-    }
-    return records;
-  }
-
-  // A frame in which a 30x30 strike shot of the player's lies over the body.
-  void hit(ENEMY& e, int32_t power) {
-    player.shots[0] = test_shot(2, e.x + 5, e.y + 5, 30, power);
-    step(e);
-    player.shots[0].reset();
-  }
-
-  std::vector<fired_shot> fired_of(int32_t kind) const {
-    std::vector<fired_shot> of;
-    for (const fired_shot& f : fired) {
-      if (f.kind == kind) of.push_back(f);
-    }
-    return of;
-  }
-  std::vector<fired_shot> fired_in(int32_t at_frame) const {
-    std::vector<fired_shot> in;
-    for (const fired_shot& f : fired) {
-      if (f.frame == at_frame) in.push_back(f);
-    }
-    return in;
-  }
-  std::map<int32_t, int> shots_by_frame(int32_t kind) const {
-    std::map<int32_t, int> count;
-    for (const fired_shot& f : fired_of(kind)) ++count[f.frame];
-    return count;
-  }
-
-  // Back to the start of the fixed random sequence.
-  static void rewind_random() { platform_internal::clock_start(); }
-
-  // Reseeds the kit's random source and spends numbers from it so that the
-  // next draws, of these ranges in turn, give these values. Every draw
-  // takes one number of the sequence whatever its range.
-  static void prime(std::initializer_list<std::pair<int, int>> wanted) {
-    constexpr int horizon = 200000;
-    const std::vector<std::pair<int, int>> draws(wanted);
-    std::vector<std::vector<int>> sequence_in_range;
-    for (const auto& [max, value] : draws) {
-      rewind_random();
-      std::vector<int>& numbers = sequence_in_range.emplace_back(horizon);
-      for (int& n : numbers) n = random_up_to(max);
-    }
-    const int needed = static_cast<int>(draws.size());
-    for (int skip = 0; skip + needed < horizon; ++skip) {
-      bool fits = true;
-      for (int i = 0; i < needed && fits; ++i) {
-        fits = sequence_in_range[i][skip + i] == draws[i].second;
-      }
-      if (!fits) continue;
-      rewind_random();
-      for (int k = 0; k < skip; ++k) random_up_to(1);
-      return;
-    }
-    FAIL() << "no such run of draws within the horizon";
-  }
-
-  int32_t frame = 0;
-  std::vector<fired_shot> fired;
-};
+class LateBosses : public boss_bench {};
 
 void expect_angle(double got, double want, const char* what) {
   EXPECT_NEAR(got, want, 1e-9) << what;

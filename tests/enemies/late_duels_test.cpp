@@ -26,10 +26,10 @@
 #include "enemies/ban2.h"
 #include "enemies/matosu.h"
 #include "enemies/matosu2.h"
-#include "enemies/sample_enemy.h"
+#include "fixtures/boss_bench.h"
+#include "fixtures/enemy_maker.h"
 #include "enemies/speedkani.h"
 #include "platform/headless.h"
-#include "platform/internal.h"
 
 namespace {
 
@@ -57,128 +57,20 @@ constexpr int32_t stand30 = floor_y - 30;    // the player
 constexpr int32_t stand50 = floor_y - 50;    // the swordsman and the crab
 constexpr int32_t stand400 = floor_y - 400;  // the village-eater
 
-template <class E>
-std::unique_ptr<ENEMY> make() {
-  return std::make_unique<E>();
-}
-using maker = std::unique_ptr<ENEMY> (*)();
-
-struct fired_shot {
-  int32_t frame = 0;
-  int32_t kind = 0;
-  double x = 0.0;
-  double y = 0.0;
-  double angle = 0.0;
-  int32_t power = 0;
-  int32_t mode = 0;
-};
-
-class LateDuels : public enemy_shape_test {
+class LateDuels : public boss_bench {
  protected:
-  static constexpr int32_t untouchable = 1 << 20;
-
   void SetUp() override {
-    enemy_shape_test::SetUp();
+    boss_bench::SetUp();
     stage.map.load(1000, 750, hall_table);
-    player.blink = untouchable;
-  }
-
-  // Spawns the body (taken out of play first) alone in the stage's slots
-  // and places the player.
-  void place(ENEMY& e, int32_t x, int32_t y, int32_t facing, int32_t player_x,
-             int32_t player_y) {
-    e.alive = 0;
-    std::fill(stage.enemy_slots.begin(), stage.enemy_slots.end(), nullptr);
-    ASSERT_EQ(stage.spawn_enemy(&e, 1, x, y, facing), 0);
-    player.x = player_x;
-    player.y = player_y;
-    frame = 0;
-    fired.clear();
-    headless::clear_sound_log();
-  }
-  void place_in_state(ENEMY& e, int32_t state, int32_t x, int32_t y, int32_t facing,
-                      int32_t player_x, int32_t player_y) {
-    place(e, x, y, facing, player_x, player_y);
-    e.state = state;
-    e.grounded = 1;
-  }
-
-  // One stage frame of the body: its tick, its shots, both hit tests. The
-  // shots fired in the frame are logged before their first update.
-  void step(ENEMY& e) {
-    ++frame;
-    e.tick(player);
-    for (const shot& s : e.shots) {
-      if (s.kind != shot::free_kind && s.kind != shot::contact_kind && s.age == 0) {
-        fired.push_back({frame, s.kind, s.x, s.y, s.angle, s.power, s.mode});
-      }
-    }
-    if (e.stun < 1) {
-      for (shot& s : e.shots) s.update();
-    }
-    stage.resolve_player_shots(player, e, stage.effects);
-    stage.resolve_enemy_shots(e, player, stage.effects);
-  }
-  void run(ENEMY& e, int32_t frames) {
-    for (int32_t i = 0; i < frames; ++i) step(e);
   }
 
   // A frame in which a strike shot of the player's covers the whole hall,
   // wherever the body moves in the frame.
-  void hit(ENEMY& e, int32_t power) {
-    player.shots[0] = test_shot(2, 0, 0, 1000, power);
-    step(e);
-    player.shots[0].reset();
-  }
+  void hit_anywhere(ENEMY& e, int32_t power) { hit_with(e, test_shot(2, 0, 0, 1000, power)); }
 
-  std::vector<fired_shot> fired_of(int32_t kind) const {
-    std::vector<fired_shot> of;
-    for (const fired_shot& f : fired) {
-      if (f.kind == kind) of.push_back(f);
-    }
-    return of;
-  }
-  std::map<int32_t, int> frames_of(int32_t kind) const {
-    std::map<int32_t, int> count;
-    for (const fired_shot& f : fired_of(kind)) ++count[f.frame];
-    return count;
-  }
-
-  // Reseeds the kit's random source and spends numbers from it so that the
-  // next draws, of these ranges in turn, give these values (-1: any).
-  static void prime(std::initializer_list<std::pair<int, int>> wanted) {
-    // Long enough for three pinned draws of up to 101 values each.
-    int pinned = 0;
-    for (const auto& [max, value] : wanted) pinned += value >= 0 ? 1 : 0;
-    const int horizon = pinned <= 1 ? 1 << 14 : pinned == 2 ? 1 << 17 : 1 << 21;
-    std::vector<std::vector<int>> by_draw;
-    for (const auto& [max, value] : wanted) {
-      platform_internal::clock_start();
-      std::vector<int> draws(horizon);
-      for (int& d : draws) d = random_up_to(max);
-      by_draw.push_back(std::move(draws));
-    }
-    const int needed = static_cast<int>(wanted.size());
-    for (int skip = 0; skip + needed < horizon; ++skip) {
-      int i = 0;
-      bool fits = true;
-      for (const auto& [max, value] : wanted) {
-        if (value >= 0 && by_draw[i][skip + i] != value) fits = false;
-        ++i;
-      }
-      if (!fits) continue;
-      platform_internal::clock_start();
-      for (int k = 0; k < skip; ++k) random_up_to(1);
-      return;
-    }
-    FAIL() << "no such run of draws within the horizon";
-  }
   // The draw that would come next, taken; a test primes it first to see
   // that a frame left it alone.
   static int next_draw(int max) { return random_up_to(max); }
-
-  int32_t frame = 0;
-  std::vector<fired_shot> fired;
 };
 
 constexpr double tolerance = 1e-9;
@@ -456,7 +348,7 @@ TEST_F(LateDuels, SwordsmanCornerFans) {
   EXPECT_EQ(b.param_a, 70);
   const std::map<int32_t, int> volleys{{100, 16}, {110, 16}, {120, 16}, {130, 16},
                                        {140, 16}, {150, 16}, {160, 16}};
-  EXPECT_EQ(frames_of(3), volleys);
+  EXPECT_EQ(shots_by_frame(3), volleys);
   EXPECT_EQ(count_log("play Sound\\bmimi01.wav"), 7);
   const std::vector<fired_shot> fans = fired_of(3);
   const double tilt = 20 * pi / 400;
@@ -510,20 +402,20 @@ TEST_F(LateDuels, SwordsmanSecondFormCyclesLaserRingAndFans) {
   EXPECT_EQ(states, (std::vector<int32_t>{8, 11, 9, 8, 11, 9, 8}));
   // The laser at frame 100 of state 8 (frame 101 here), from the muzzle,
   // eight beams below half.
-  const std::map<int32_t, int> beams = frames_of(87);
+  const std::map<int32_t, int> beams = shots_by_frame(87);
   EXPECT_EQ(beams.begin()->first, 101);
   EXPECT_EQ(beams.begin()->second, 8);
   EXPECT_EQ(fired_of(87)[0].x, 525);
   EXPECT_EQ(fired_of(87)[0].y, 150);
   // Twelve orbs bursting at frame 100 of the ring.
-  const std::map<int32_t, int> orbs = frames_of(82);
+  const std::map<int32_t, int> orbs = shots_by_frame(82);
   EXPECT_EQ(orbs.begin()->first, 231);
   EXPECT_EQ(orbs.begin()->second, 12);
   const fired_shot first_orb = fired_of(82)[0];
   EXPECT_EQ(first_orb.x, 540);
   EXPECT_EQ(first_orb.y, 165);
   EXPECT_NEAR(fired_of(82)[1].angle - first_orb.angle, pi / 6, tolerance);
-  EXPECT_EQ(frames_of(3).size(), 14u);  // seven fans a cycle
+  EXPECT_EQ(shots_by_frame(3).size(), 14u);  // seven fans a cycle
   // Its pictures are the second form's.
   place_in_state(b, 8, 500, 100, 0, 100, stand30);
   b.flying = 1;
@@ -781,7 +673,7 @@ TEST_F(LateDuels, SecondEaterDesperationOnceBehindTheCutin) {
   run(m, 1400 - 81 - 1);
   EXPECT_EQ(m.state, 7);
   EXPECT_EQ(count_log("play Sound\\ulvaq09.wav"), 234);
-  EXPECT_EQ(frames_of(93).size(), 15u);
+  EXPECT_EQ(shots_by_frame(93).size(), 15u);
   EXPECT_EQ(count_log("play Sound\\e_cutin.wav"), 1);
   step(m);
   EXPECT_EQ(m.state, 1);
@@ -1274,7 +1166,7 @@ TEST_F(LateDuels, DyingAndTheKill) {
     place(*e, c.x, c.y, 1, 100, stand30);
     stage.kill_total = 0;
     e->hp = 1;
-    hit(*e, 50);
+    hit_anywhere(*e, 50);
     EXPECT_EQ(stage.kill_count(), 1);
     headless::clear_sound_log();
     std::map<int32_t, kit_handle> shown;
