@@ -99,13 +99,8 @@ bool akusan_family::state_over(int32_t length) {
 
 void crawling_shooter::worm_cycle(const UNIT& player, image_group sheet,
                                   std::span<const double> spread) {
+  if (fall_or_land(sheet)) return;
   switch (state) {
-    case 0:
-      fall_creeping(sheet);
-      break;
-    case 1:
-      start_crawl();
-      break;
     case 3:
       crawl(sheet, 3);
       break;
@@ -140,6 +135,17 @@ void crawling_shooter::fall_creeping(image_group sheet) {
 void crawling_shooter::start_crawl() {
   state = 3;
   state_timer = 0;
+}
+
+bool crawling_shooter::fall_or_land(image_group sheet) {
+  if (state == 0) {
+    fall_creeping(sheet);
+  } else if (state == 1) {
+    start_crawl();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void crawling_shooter::crawl(image_group sheet, int32_t cells) {

@@ -71,6 +71,8 @@ class crawling_shooter : public ENEMY {
   void fall_creeping(image_group sheet);
   // State 1: landed, the crawl starts.
   void start_crawl();
+  // States 0 and 1 as above; false in any other state.
+  bool fall_or_land(image_group sheet);
   // State 3: 2 px a frame in its facing, cell ((t / 10) modulo cells) of the
   // grown timer t; state 4 after 120 frames.
   void crawl(image_group sheet, int32_t cells);
@@ -103,13 +105,8 @@ void crawling_shooter::sanme_cycle(const UNIT& player, image_group sheet,
                                    const dying_sequence& dying, CrawlState crawl_state,
                                    AimStep aim_step) {
   start_dying_when_beaten();
+  if (fall_or_land(sheet)) return;
   switch (state) {
-    case 0:
-      fall_creeping(sheet);
-      break;
-    case 1:
-      start_crawl();
-      break;
     case 3:
       crawl_state();
       break;
