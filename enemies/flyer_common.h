@@ -53,3 +53,17 @@ void weave_toward(ENEMY& spirit, const UNIT& player, image_group sheet);
 // (y), 1 when unset; each axis reverses when its move is blocked.
 void bounce(ENEMY& bouncer, int32_t speed_x, int32_t speed_y);
 
+
+// The birds and the paper spirits: state 0 is their whole life (the flight
+// or the weave), state 10 their dying sequence.
+class drifting_flyer : public ENEMY {
+ protected:
+  void think_bird(const UNIT& player, image_group sheet, const bird_flight& flight,
+                  const dying_sequence& dying);
+  void think_spirit(const UNIT& player, image_group sheet, const dying_sequence& dying);
+
+ private:
+  template <class Living>
+  void live_or_die(Living living, const dying_sequence& dying);
+};
+static_assert(has_enemy_shape<drifting_flyer>);

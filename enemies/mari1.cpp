@@ -32,19 +32,10 @@ mari1::mari1() { build(constants); }
 
 void mari1::think(deer& player) {
   start_dying_when_beaten();
+  if (shared_move(moves, choices, player)) return;
   switch (state) {
-    case 0: airborne(moves, player); break;
-    case 1: walk(moves); break;
-    case 2: choose(moves, choices, player); break;
-    case 3: dash(moves); break;
-    case 4: hop_back(moves); break;
-    case 5: swing(moves, player); break;
-    case 6: jump(moves); break;
     case 7: long_swing(moves, player); break;
-    case 8: rising_wind(moves); break;
     case 9: thrust(); break;
-    case 10: dying(moves); break;
-    case 11: arc(moves, player); break;
     default: break;
   }
 }

@@ -16,20 +16,11 @@ constexpr int32_t crossing_from = 10;       // and below
 mari2::mari2() { build(constants); }
 
 void mari2::think(deer& player) {
-  if (!enter_finale(finale_threshold)) die_when_drained();
+  enter_finale_or_drain(finale_threshold);
+  if (shared_move(duel_moves, duel_choices, player)) return;
   switch (state) {
-    case 0: airborne(duel_moves, player); break;
-    case 1: walk(duel_moves); break;
-    case 2: choose(duel_moves, duel_choices, player); break;
-    case 3: dash(duel_moves); break;
-    case 4: hop_back(duel_moves); break;
-    case 5: swing(duel_moves, player); break;
-    case 6: jump(duel_moves); break;
     case 7: long_swing(duel_moves, player); break;
-    case 8: rising_wind(duel_moves); break;
     case 9: sweep(duel_moves); break;
-    case 10: dying(duel_moves); break;
-    case 11: arc(duel_moves, player); break;
     case 12: dash_through(duel_moves, player, false); break;
     case 13: leap_blade(duel_moves, player); break;
     case 14: finale(player); break;

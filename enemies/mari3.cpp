@@ -16,24 +16,11 @@ constexpr leaping_round finale_round{
 mari3::mari3() { build(constants); }
 
 void mari3::think(deer& player) {
-  if (enter_finale(finale_threshold)) {
-    show_move_cutin(6);
-  } else {
-    die_when_drained();
-  }
+  if (enter_finale_or_drain(finale_threshold)) show_move_cutin(6);
+  if (shared_move(later_duel_moves, duel_choices, player)) return;
   switch (state) {
-    case 0: airborne(later_duel_moves, player); break;
-    case 1: walk(later_duel_moves); break;
-    case 2: choose(later_duel_moves, duel_choices, player); break;
-    case 3: dash(later_duel_moves); break;
-    case 4: hop_back(later_duel_moves); break;
-    case 5: swing(later_duel_moves, player); break;
-    case 6: jump(later_duel_moves); break;
     case 7: triple_swing(later_duel_moves, player, run); break;
-    case 8: rising_wind(later_duel_moves); break;
     case 9: sweep(later_duel_moves); break;
-    case 10: dying(later_duel_moves); break;
-    case 11: arc(later_duel_moves, player); break;
     case 12: dash_through(later_duel_moves, player, true); break;
     case 13: leap_blade(later_duel_moves, player); break;
     case 14: {

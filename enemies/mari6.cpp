@@ -35,19 +35,10 @@ mari6::mari6() { build(constants); }
 
 void mari6::think(deer& player) {
   start_dying_when_beaten();
+  if (shared_move(moves, choices, player)) return;
   switch (state) {
-    case 0: airborne(moves, player); break;
-    case 1: walk(moves); break;
-    case 2: choose(moves, choices, player); break;
-    case 3: dash(moves); break;
-    case 4: hop_back(moves); break;
-    case 5: swing(moves, player); break;
-    case 6: jump(moves); break;
     case 7: triple_swing(moves, player, run); break;
-    case 8: rising_wind(moves); break;
     case 9: sweep(moves); break;
-    case 10: dying(moves); break;
-    case 11: arc(moves, player); break;
     case 12: wall_kick(moves); break;
     case 13: leap_or_big_blade(moves, player); break;
     case 15: triple_big_blade(player); break;

@@ -436,6 +436,12 @@ void mari_duelist::die_when_drained() {
   }
 }
 
+bool mari_duelist::enter_finale_or_drain(int32_t threshold) {
+  if (enter_finale(threshold)) return true;
+  die_when_drained();
+  return false;
+}
+
 void mari_duelist::vanish() {
   param_a = 0;
   image = blank_image();
@@ -582,3 +588,20 @@ shot* mari_duelist::kept_shot(int32_t slot, int32_t kind) {
   return kept != nullptr && kept->kind == kind ? kept : nullptr;
 }
 
+
+bool mari_duelist::shared_move(const duelist_moves& moves, const choice_table& table,
+                               const UNIT& player) {
+  switch (state) {
+    case 0: airborne(moves, player); return true;
+    case 1: walk(moves); return true;
+    case 2: choose(moves, table, player); return true;
+    case 3: dash(moves); return true;
+    case 4: hop_back(moves); return true;
+    case 5: swing(moves, player); return true;
+    case 6: jump(moves); return true;
+    case 8: rising_wind(moves); return true;
+    case 10: dying(moves); return true;
+    case 11: arc(moves, player); return true;
+    default: return false;
+  }
+}

@@ -202,6 +202,9 @@ class mari_duelist : public faded_duelist {
   void big_blade_opening(const duelist_moves& moves, const UNIT& player, int32_t n);
   // 10; true in the frame she is gone.
   bool dying(const duelist_moves& moves);
+  // One frame of the states every duel runs alike: 0 to 6, 8, 10 and 11.
+  // False in any other state, which the meeting's own think runs.
+  bool shared_move(const duelist_moves& moves, const choice_table& table, const UNIT& player);
 
   // ---- pieces of the moves ----
   // The leap at where the player stands: the mark in param_a (and the
@@ -218,6 +221,9 @@ class mari_duelist : public faded_duelist {
   bool enter_finale(int32_t threshold);
   // Drained in the finale: dying.
   void die_when_drained();
+  // The prologue of a duel with a finale: entering it, or else dying when
+  // drained in it. True in the frame the finale began.
+  bool enter_finale_or_drain(int32_t threshold);
   void vanish();
   // Down to the floor at x (kept within the map), then 200 px above it.
   void drop_to(const duelist_moves& moves, int32_t at_x);

@@ -1,7 +1,5 @@
 #include "enemies/paper.h"
 
-#include "enemies/flyer_common.h"
-
 namespace {
 
 constexpr enemy_constants constants{.hp = 230, .width = 50, .height = 100, .power = 50, .shots = 1,
@@ -17,16 +15,4 @@ paper::paper() {
                     {elements::pierce, ENEMY::resists}});
 }
 
-void paper::think(deer& player) {
-  start_dying_when_beaten();
-  switch (state) {
-    case 0:
-      weave_toward(*this, player, sheet);
-      break;
-    case 10:
-      run_dying(dying);
-      break;
-    default:
-      break;
-  }
-}
+void paper::think(deer& player) { think_spirit(player, sheet, dying); }

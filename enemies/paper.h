@@ -1,9 +1,9 @@
 // A paper spirit weaving toward the player through walls.
 #pragma once
 
-#include "enemies/enemy_common.h"
+#include "enemies/flyer_common.h"
 
-class paper : public ENEMY {
+class paper : public drifting_flyer {
  public:
   paper();
   void think(deer& player) override;

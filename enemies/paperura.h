@@ -1,9 +1,9 @@
 // The tougher paper spirit, weaving as the first one does.
 #pragma once
 
-#include "enemies/enemy_common.h"
+#include "enemies/flyer_common.h"
 
-class paperura : public ENEMY {
+class paperura : public drifting_flyer {
  public:
   paperura();
   void think(deer& player) override;

@@ -22,37 +22,12 @@ sanme::sanme() {
 }
 
 void sanme::think(deer& player) {
-  start_dying_when_beaten();
-  switch (state) {
-    case 0:
-      fall_creeping(sheet);
-      break;
-    case 1:
-      start_crawl();
-      break;
-    case 3:
-      crawl(sheet, 2);
-      break;
-    case 4:
-      turn_to_aim(player, sheet);
-      break;
-    case 2: {
-      const int32_t t = aim_frame(player);
-      image = sheet_cell(sheet, (t / 5) % 2);
-      if (t == aim_frames) {
-        end_aim();
-        const double aim = aim_at(player);
-        for (const double way : five_ways) {
-          shooters::fire_fan(*this, power, centre_x(*this) - bullet_size / 2,
-                             centre_y(*this) - bullet_size / 2, aim + way, group, bullet_kind);
-        }
-      }
-      break;
+  sanme_cycle(player, sheet, dying, [&] { crawl(sheet, 2); }, [&](int32_t t) {
+    if (t != aim_frames) return;
+    end_aim();
+    const double aim = aim_at(player);
+    for (const double way : five_ways) {
+      shooters::fire_fan_from_centre(*this, bullet_size, aim + way, group, bullet_kind);
     }
-    case 10:
-      run_dying(dying);
-      break;
-    default:
-      break;
-  }
+  });
 }

@@ -23,36 +23,11 @@ seikisi::seikisi() { build(constants); }
 void seikisi::think(deer& player) {
   // Normal to every element, except while the shield is up.
   affinity.fill(ENEMY::normal);
-  start_dying_when_beaten();
-  switch (state) {
-    case 0:
-      fall_creeping(sheet);
-      break;
-    case 1:
-      start_crawl();
-      break;
-    case 3:
-      guard();
-      break;
-    case 4:
-      turn_to_aim(player, sheet);
-      break;
-    case 2: {
-      const int32_t t = aim_frame(player);
-      image = sheet_cell(sheet, (t / 5) % 2);
-      if (t == aim_frames) {
-        end_aim();
-        shooters::fire_fan(*this, power, centre_x(*this) - bullet_size / 2,
-                           centre_y(*this) - bullet_size / 2, aim_at(player), spread, fire_bullet);
-      }
-      break;
-    }
-    case 10:
-      run_dying(dying);
-      break;
-    default:
-      break;
-  }
+  sanme_cycle(player, sheet, dying, [&] { guard(); }, [&](int32_t t) {
+    if (t != aim_frames) return;
+    end_aim();
+    shooters::fire_fan_from_centre(*this, bullet_size, aim_at(player), spread, fire_bullet);
+  });
 }
 
 // Standing still for 120 frames; from the 31st the shield is up, flashing,

@@ -29,6 +29,12 @@ void fire_fan(UNIT& firer, int32_t shot_power, int32_t at_x, int32_t at_y, doubl
   for (const double offset : offsets) firer.fire_shot(shot_power, at_x, at_y, aim + offset, kind);
 }
 
+void fire_fan_from_centre(UNIT& firer, int32_t shot_size, double aim,
+                          std::span<const double> offsets, int32_t kind) {
+  fire_fan(firer, firer.power, centre_x(firer) - shot_size / 2, centre_y(firer) - shot_size / 2,
+           aim, offsets, kind);
+}
+
 // ---- the akusan kin ----
 
 void akusan_family::walk_and_fire(const UNIT& player, image_group sheet, int32_t ball_kind) {
@@ -93,13 +99,8 @@ bool akusan_family::state_over(int32_t length) {
 
 void crawling_shooter::worm_cycle(const UNIT& player, image_group sheet,
                                   std::span<const double> spread) {
+  if (fall_or_land(sheet)) return;
   switch (state) {
-    case 0:
-      fall_creeping(sheet);
-      break;
-    case 1:
-      start_crawl();
-      break;
     case 3:
       crawl(sheet, 3);
       break;
@@ -134,6 +135,17 @@ void crawling_shooter::fall_creeping(image_group sheet) {
 void crawling_shooter::start_crawl() {
   state = 3;
   state_timer = 0;
+}
+
+bool crawling_shooter::fall_or_land(image_group sheet) {
+  if (state == 0) {
+    fall_creeping(sheet);
+  } else if (state == 1) {
+    start_crawl();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void crawling_shooter::crawl(image_group sheet, int32_t cells) {
@@ -195,8 +207,7 @@ void spreading_flyer::aim_and_drift(const UNIT& player, image_group sheet,
       image = sheet_cell(sheet, (state_timer / 5) % 2);
       ++state_timer;
       if (state_timer > flyer_aim_frames) {
-        fire_fan(*this, power, centre_x(*this) - pellet_size / 2, centre_y(*this) - pellet_size / 2,
-                 aim_at(player), spread, pellet_kind);
+        fire_fan_from_centre(*this, pellet_size, aim_at(player), spread, pellet_kind);
         state_timer = 0;
         state = 1;
         anim_counter = random_up_to(longest_drift);

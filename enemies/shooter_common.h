@@ -17,6 +17,9 @@ namespace shooters {
 // from the same point. A full table simply drops the rest.
 void fire_fan(UNIT& firer, int32_t shot_power, int32_t at_x, int32_t at_y, double aim,
               std::span<const double> offsets, int32_t kind);
+// The same fan of shot_size shots from the firer's centre, at its power.
+void fire_fan_from_centre(UNIT& firer, int32_t shot_size, double aim,
+                          std::span<const double> offsets, int32_t kind);
 
 // The akusan kin: a walk that keeps 200 px from the player, then standing
 // volleys of balls along the ground.
@@ -68,6 +71,8 @@ class crawling_shooter : public ENEMY {
   void fall_creeping(image_group sheet);
   // State 1: landed, the crawl starts.
   void start_crawl();
+  // States 0 and 1 as above; false in any other state.
+  bool fall_or_land(image_group sheet);
   // State 3: 2 px a frame in its facing, cell ((t / 10) modulo cells) of the
   // grown timer t; state 4 after 120 frames.
   void crawl(image_group sheet, int32_t cells);
@@ -78,6 +83,13 @@ class crawling_shooter : public ENEMY {
   // The last aiming frame: back to state 0 with timer 0.
   void end_aim();
 
+  // The sanme kin's think after the prologue: states 0, 1 and 4 as above,
+  // state 3 by crawl_state(), state 2 the aim, cell (t / 5) modulo 2 of its
+  // frame t, which aim_step(t) then acts on; state 10 the dying.
+  template <class CrawlState, class AimStep>
+  void sanme_cycle(const UNIT& player, image_group sheet, const dying_sequence& dying,
+                   CrawlState crawl_state, AimStep aim_step);
+
  private:
   void creep();
   void face_by_corner(const UNIT& player);
@@ -87,6 +99,33 @@ class crawling_shooter : public ENEMY {
   void die_as_worm(image_group sheet);
 };
 static_assert(has_enemy_shape<crawling_shooter>);
+
+template <class CrawlState, class AimStep>
+void crawling_shooter::sanme_cycle(const UNIT& player, image_group sheet,
+                                   const dying_sequence& dying, CrawlState crawl_state,
+                                   AimStep aim_step) {
+  start_dying_when_beaten();
+  if (fall_or_land(sheet)) return;
+  switch (state) {
+    case 3:
+      crawl_state();
+      break;
+    case 4:
+      turn_to_aim(player, sheet);
+      break;
+    case 2: {
+      const int32_t t = aim_frame(player);
+      image = sheet_cell(sheet, (t / 5) % 2);
+      aim_step(t);
+      break;
+    }
+    case 10:
+      run_dying(dying);
+      break;
+    default:
+      break;
+  }
+}
 
 // The spreading flyers: a 61-frame aim that ends in a fan of pellets, then
 // a drift of a random number of frames.

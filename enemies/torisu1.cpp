@@ -1,7 +1,5 @@
 #include "enemies/torisu1.h"
 
-#include "enemies/flyer_common.h"
-
 namespace {
 
 constexpr enemy_constants constants{.hp = 60, .width = 50, .height = 50, .power = 30, .shots = 1,
@@ -16,16 +14,4 @@ constexpr dying_sequence dying{
 
 torisu1::torisu1() { build(constants, {{elements::earth, ENEMY::weak}}); }
 
-void torisu1::think(deer& player) {
-  start_dying_when_beaten();
-  switch (state) {
-    case 0:
-      fly_bird(*this, player, sheet, flight);
-      break;
-    case 10:
-      run_dying(dying);
-      break;
-    default:
-      break;
-  }
-}
+void torisu1::think(deer& player) { think_bird(player, sheet, flight, dying); }

@@ -1,9 +1,9 @@
 // A bird that glides along its aimed line, climbs and dives at the player again.
 #pragma once
 
-#include "enemies/enemy_common.h"
+#include "enemies/flyer_common.h"
 
-class torisu1 : public ENEMY {
+class torisu1 : public drifting_flyer {
  public:
   torisu1();
   void think(deer& player) override;

@@ -1,9 +1,9 @@
 // The quicker bird: shorter glides and climbs, a faster dive.
 #pragma once
 
-#include "enemies/enemy_common.h"
+#include "enemies/flyer_common.h"
 
-class torisu2 : public ENEMY {
+class torisu2 : public drifting_flyer {
  public:
   torisu2();
   void think(deer& player) override;

@@ -1,7 +1,5 @@
 #include "enemies/torisu3.h"
 
-#include "enemies/flyer_common.h"
-
 namespace {
 
 constexpr enemy_constants constants{.hp = 80, .width = 50, .height = 50, .power = 45, .shots = 1,
@@ -16,16 +14,4 @@ constexpr dying_sequence dying{
 
 torisu3::torisu3() { build(constants, {{elements::earth, ENEMY::weak}}); }
 
-void torisu3::think(deer& player) {
-  start_dying_when_beaten();
-  switch (state) {
-    case 0:
-      fly_bird(*this, player, sheet, flight);
-      break;
-    case 10:
-      run_dying(dying);
-      break;
-    default:
-      break;
-  }
-}
+void torisu3::think(deer& player) { think_bird(player, sheet, flight, dying); }

@@ -1,9 +1,9 @@
 // The quickest bird, leaving afterimages while it glides.
 #pragma once
 
-#include "enemies/enemy_common.h"
+#include "enemies/flyer_common.h"
 
-class torisu3 : public ENEMY {
+class torisu3 : public drifting_flyer {
  public:
   torisu3();
   void think(deer& player) override;
