@@ -10,6 +10,9 @@
 #include "actors/unit.h"
 #include "actors/zanzou.h"
 
+struct move_pace;
+struct mode_moves;
+
 class deer : public UNIT, public Czanzou {
  public:
   static constexpr int32_t normal_mode = 0;
@@ -181,11 +184,28 @@ class deer : public UNIT, public Czanzou {
   void follow_camera() const;
   void count_cooldowns();
   bool cooldown_held(int32_t weapon) const;
-  void weapon_start();
-  void ground_jump();
-  bool air_jump();
+
+  // The moving states both modes share, each reading its mode's table.
+  void walk(const mode_moves& m);
+  bool grounded_keys(const mode_moves& m);
+  void falling_keys(const mode_moves& m, int32_t attack_state);
+  void airborne_frame(const mode_moves& m);
+  void dash_frame(const mode_moves& m);
+  void glide_frame(const mode_moves& m);
+  void dash_jump_frame(const mode_moves& m);
+  void air_dash_frame(const mode_moves& m);
+  void dive_frame(const mode_moves& m);
+  int32_t pace(const move_pace& speed) const;
+  void start_weapon(const mode_moves& m);
+  void start_weapon_from_dash(const mode_moves& m);
+  int32_t dash_swing_state(const mode_moves& m) const;
+  bool glide_goes_on() const;
+  void ground_jump(const mode_moves& m);
+  bool air_jump(const mode_moves& m);
+  void enter_dash_jump();
   void enter_dive();
   bool updraft();
+
   void swing_frame(bool dash_attack);
   void trail(int32_t interval, int32_t counter, int32_t max_count);
   std::array<int32_t, slot_count>& mode_slots();
@@ -233,9 +253,6 @@ class deer : public UNIT, public Czanzou {
   void place_on_circle(shot* s, double theta, int32_t radius);
 
   // Mari's steps.
-  void mari_weapon_start();
-  void mari_ground_jump();
-  bool mari_air_jump();
   void mari_swing_steer();
   void mari_light_swing();
   void mari_heavy_swing();

@@ -60,16 +60,19 @@ inline constexpr int32_t swallow = 7;
 inline constexpr int32_t shotgun = 8;
 }  // namespace technique
 
-// Skills the weapons and Mari's states test.
+// Skills the weapons and the moving states test.
 inline constexpr int32_t skill_dash = 1;
 inline constexpr int32_t skill_low_jump = 3;
 inline constexpr int32_t skill_double_jump = 4;
 inline constexpr int32_t skill_high_jump = 5;
+inline constexpr int32_t skill_air_slash = 6;
 inline constexpr int32_t skill_glide = 10;
 inline constexpr int32_t skill_air_dash = 11;
+inline constexpr int32_t skill_dash_attack = 12;
 inline constexpr int32_t skill_economy = 14;
 inline constexpr int32_t skill_dive = 15;
 inline constexpr int32_t skill_wing = 17;
+inline constexpr int32_t skill_light_blade = 18;
 inline constexpr int32_t skill_slow_walk = 19;
 inline constexpr int32_t skill_deathlash = 30;
 inline constexpr int32_t skill_mari_charge = 31;

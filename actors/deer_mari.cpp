@@ -6,6 +6,7 @@
 #include "actors/deer.h"
 #include "actors/deer_arsenal.h"
 #include "actors/deer_keys.h"
+#include "actors/deer_moves.h"
 #include "core/image_catalogue.h"
 #include "core/input.h"
 #include "core/sound_catalogue.h"
@@ -24,7 +25,6 @@ constexpr int32_t charge_state = 12;
 constexpr int32_t deathlash_state = 14;
 constexpr int32_t charged_swing_state = 15;
 
-constexpr int32_t deathlash_cost = 60;
 constexpr int32_t deathlash_cutin = 13;
 constexpr int32_t deathlash_radius = 150;
 
@@ -198,7 +198,7 @@ void deer::mari_state_deathlash() {
   const int32_t t = ++state_timer;
   if (t <= 12) {
     if (game_input.attack_pressed) {
-      ms -= deathlash_cost;
+      ms -= mari_moves.special_cost;
       image = mari_cell(14);
       gauge = 0;
       state_timer = 15;  // confirmed

@@ -5,6 +5,7 @@
 #include "actors/angles.h"
 #include "actors/deer.h"
 #include "actors/deer_keys.h"
+#include "actors/deer_moves.h"
 #include "core/globals.h"
 #include "core/image_catalogue.h"
 #include "core/input.h"
@@ -30,7 +31,6 @@ constexpr int32_t follow_left = 300;
 constexpr int32_t follow_bottom = 280;
 constexpr int32_t follow_top = 200;
 
-constexpr int32_t special_cost = 30;
 constexpr int32_t special_cutin = 24;
 
 }  // namespace
@@ -146,52 +146,6 @@ void deer::trail(int32_t interval, int32_t counter, int32_t max_count) {
   record(interval, counter, max_count, x, y, image, facing);
 }
 
-void deer::weapon_start() { weapon_in_use = start_normal_weapon(); }
-
-void deer::ground_jump() {
-  if (game_input.down && skill_on(3)) {
-    play(sound("Sound\\ulvaq02C.wav"));
-    vspeed = 13;
-  } else if (game_input.up && skill_on(5)) {
-    play(sound("Sound\\ulvaq02B.wav"));
-    vspeed = 19;
-  } else {
-    play(sound("Sound\\ulvaq02.wav"));
-    vspeed = 17;
-  }
-}
-
-// The double jump; false when it is not available.
-bool deer::air_jump() {
-  if (!skill_on(4) || air_jump_used) return false;
-  if (game_input.down && skill_on(3)) {
-    play(sound("Sound\\ulvaq02C.wav"));
-    vspeed = 13;
-  } else {
-    play(sound("Sound\\ulvaq02.wav"));
-    vspeed = 17;
-  }
-  anim_counter = 0;
-  state = 0;
-  air_jump_used = 1;
-  return true;
-}
-
-void deer::enter_dive() {
-  state = 13;
-  state_timer = 0;
-  action_value = game_input.right ? 2 : game_input.left ? 1 : 0;
-}
-
-// The updraft; false when it does not apply.
-bool deer::updraft() {
-  if (!skill_on(32) || !game_input.action_pressed || !game_input.up) return false;
-  play(sound("Sound\\e_updraft.wav"));
-  vspeed = 27;
-  air_jump_used = 1;
-  return true;
-}
-
 void deer::state_grounded() {
   air_jump_used = 0;
   air_dash_used = 0;
@@ -202,40 +156,9 @@ void deer::state_grounded() {
     if ((game_input.right || game_input.left) && anim_counter == 0) {
       play(sound("Sound\\ulvaq00.wav"));
     }
-    const int32_t step = accelerated() ? 8 : (skill_on(19) && game_input.down) ? 2 : 4;
-    const int32_t count = accelerated() ? 2 : 1;
-    if (game_input.right) {
-      facing = 1;
-      move(step, 0);
-      anim_counter += count;
-    }
-    if (game_input.left) {
-      facing = 0;
-      move(-step, 0);
-      anim_counter += count;
-    }
+    walk(normal_moves);
   }
-
-  if (game_input.mana_weapon_use_pressed) {
-    state_timer = 0;
-    weapon_start();
-  } else if (game_input.attack) {
-    state = 2;
-    state_timer = 0;
-  } else if (game_input.jump_pressed) {
-    ground_jump();
-    anim_counter = 0;
-    state = 0;
-  } else if (updraft()) {
-  } else if (dash_command() && skill_on(1)) {
-    state = 4;
-    state_timer = 0;
-  } else if (game_input.command == command_down_up_down && skill_on(18) && ms >= special_cost &&
-             gauge >= gauge_full) {
-    state = 14;
-    state_timer = 0;
-  }
-
+  grounded_keys(normal_moves);
   if (anim_counter > 11) anim_counter = 0;
   image = images("Image\\ulvaq01.png")[anim_counter / 3];
 }
@@ -252,28 +175,7 @@ void deer::steer_sideways(int32_t step) {
   }
 }
 
-void deer::state_airborne() {
-  const int32_t step = accelerated() ? 8 : 4;
-  steer_sideways(step);
-
-  if (game_input.mana_weapon_use_pressed) {
-    state_timer = 0;
-    weapon_start();
-  } else if (game_input.attack) {
-    state = 2;
-    state_timer = 0;
-  } else if (game_input.jump_pressed) {
-    if (!air_jump() && game_input.down && skill_on(15)) enter_dive();
-  } else if (dash_command() && skill_on(11) && !air_dash_used) {
-    air_dash_used = 1;
-    state = 9;
-    state_timer = 0;
-  } else if (game_input.jump && skill_on(17) && vspeed < 0 && !game_input.action) {
-    vspeed = 0;  // the wing: gravity pulls it back to -1, a slow sink
-  }
-
-  image = images("Image\\ulvaq01.png")[vspeed > 0 ? 3 : 0];
-}
+void deer::state_airborne() { airborne_frame(normal_moves); }
 
 void deer::swing_frame(bool dash_attack) {
   if (state_timer == 0) {
@@ -327,191 +229,15 @@ void deer::state_back_cancel() {
   }
 }
 
-void deer::state_dash() {
-  if (state_timer == 0) play(sound("Sound\\ulvaq03.wav"));
-  ++state_timer;
-  if (state_timer >= 16) {
-    if (skill_on(10) && facing_held(facing) && grounded) {
-      action_value = 1;
-      state = 8;
-    } else {
-      state = 0;
-    }
-    state_timer = 0;
-  }
-  move(toward(facing, accelerated() ? 14 : 7), 0);
+void deer::state_dash() { dash_frame(normal_moves); }
 
-  if (game_input.attack) {
-    state = skill_on(12) ? 11 : 2;
-    state_timer = 0;
-  } else if (game_input.jump_pressed) {
-    play(sound("Sound\\ulvaq02.wav"));
-    vspeed = 18;
-    anim_counter = 0;
-    state = 5;
-    state_timer = 0;
-  } else if (updraft()) {
-    anim_counter = 0;
-    state = 0;
-    state_timer = 0;
-  } else if (game_input.mana_weapon_use_pressed) {
-    anim_counter = 100;
-    weapon_start();
-    if (weapon_in_use == -1) anim_counter = 0;
-  } else if (!grounded && game_input.command == command_down_down && skill_on(15)) {
-    state = 13;
-    state_timer = 0;
-  } else if (reversing(facing)) {
-    state = 1;
-    state_timer = 0;
-  }
+void deer::state_glide() { glide_frame(normal_moves); }
 
-  image = images("Image\\ulvaq03.png")[0];
-  trail(3, state_timer, 2);
-}
+void deer::state_dash_jump() { dash_jump_frame(normal_moves); }
 
-void deer::state_glide() {
-  if (state_timer == 0) play(sound("Sound\\ulvaq06.wav"));
-  ++state_timer;
-  if (state_timer >= 5) {
-    if (skill_on(10) && facing_held(facing) && grounded) {
-      action_value += 1;
-      state = 8;
-    } else {
-      action_value = 0;
-      state = 0;
-    }
-    state_timer = 0;
-  }
-  if (move(toward(facing, accelerated() ? 16 : 8), 0)) {
-    action_value = 0;
-    state_timer = 0;
-    state = 0;
-  }
+void deer::state_air_dash() { air_dash_frame(normal_moves); }
 
-  if (game_input.attack) {
-    action_value = 0;
-    state = skill_on(12) ? 11 : 2;
-    state_timer = 0;
-  } else if (game_input.jump_pressed) {
-    action_value = 0;
-    play(sound("Sound\\ulvaq02.wav"));
-    vspeed = 18;
-    anim_counter = 0;
-    state_timer = 0;
-    state = 5;
-  } else if (updraft()) {
-    action_value = 0;
-    anim_counter = 0;
-    state_timer = 0;
-    state = 0;
-  } else if (game_input.mana_weapon_use_pressed) {
-    action_value = 0;
-    state_timer = 0;
-    anim_counter = 100;
-    weapon_start();
-  }
-
-  image = images("Image\\ulvaq03.png")[0];
-  // The trail grows with each repeat of the glide.
-  trail(3, static_cast<int32_t>(action_value) * 6 + state_timer, 5);
-}
-
-void deer::state_dash_jump() {
-  ++state_timer;
-  image = images("Image\\ulvaq03.png")[1 + state_timer % 8];
-  trail(5, state_timer, 2);
-  const int32_t step = accelerated() ? 14 : 7;
-  steer_sideways(step);
-
-  if (game_input.mana_weapon_use_pressed) {
-    state_timer = 0;
-    weapon_start();
-  } else if (game_input.attack) {
-    state_timer = 0;
-    state = skill_on(6) ? 7 : 2;
-  } else if (game_input.jump_pressed) {
-    if (!air_jump() && game_input.down && skill_on(15)) enter_dive();
-  } else if (dash_command() && skill_on(11) && !air_dash_used) {
-    air_dash_used = 1;
-    state = 9;
-    state_timer = 0;
-  } else if (game_input.jump && skill_on(17) && vspeed < 0 && !game_input.action) {
-    vspeed = 0;
-  }
-
-  if (grounded && state == 5) {
-    state = 1;
-    state_timer = 0;
-  }
-}
-
-void deer::state_air_dash() {
-  vspeed = 1;  // with the gravity step the height holds
-  if (state_timer == 0) play(sound("Sound\\ulvaq03.wav"));
-  ++state_timer;
-  if (state_timer >= 20) {
-    state = 0;
-    state_timer = 0;
-  }
-  move(toward(facing, accelerated() ? 14 : 7), 0);
-
-  if (game_input.attack) {
-    state = skill_on(12) ? 11 : 2;
-    state_timer = 0;
-  } else if (game_input.jump_pressed) {
-    if (skill_on(4) && !air_jump_used) {
-      air_jump_used = 1;
-      play(sound("Sound\\ulvaq02.wav"));
-      vspeed = 18;
-      anim_counter = 0;
-      state = 5;
-      state_timer = 0;
-    } else if (game_input.down && skill_on(15)) {
-      enter_dive();
-    }
-  } else if (game_input.mana_weapon_use_pressed) {
-    anim_counter = 100;
-    weapon_start();
-    if (weapon_in_use == -1) anim_counter = 0;
-  } else if (reversing(facing)) {
-    state = 1;
-    state_timer = 0;
-  }
-
-  image = images("Image\\ulvaq03.png")[0];
-  trail(3, state_timer, 2);
-}
-
-void deer::state_dive() {
-  vspeed = 1;
-  if (state_timer == 0) play(sound("Sound\\ulvaq03.wav"));
-  ++state_timer;
-  // A blocked dive sets the timer to 120, so it ends on the next frame.
-  if (state_timer >= 120) {
-    if (action_value == 1) facing = 0;
-    if (action_value == 2) facing = 1;
-    state = 0;
-    state_timer = 0;
-  }
-  if (move(0, accelerated() ? 25 : 18)) state_timer = 120;
-  if (action_value == 1) move(accelerated() ? -18 : -10, 0);
-  if (action_value == 2) move(accelerated() ? 18 : 10, 0);
-
-  if (game_input.attack) {
-    state_timer = 0;
-    state = skill_on(12) ? 11 : 2;
-    action_value = 0;
-  } else if (game_input.mana_weapon_use_pressed) {
-    weapon_start();
-    action_value = 0;
-    state_timer = 0;
-    if (weapon_in_use == -1) anim_counter = 0;
-  }
-
-  image = images("Image\\ulvaq03.png")[0];
-  trail(3, state_timer, 2);
-}
+void deer::state_dive() { dive_frame(normal_moves); }
 
 void deer::state_air_slash() {
   if (state_timer == 0) {
@@ -565,7 +291,7 @@ void deer::state_special() {
   if (state_timer <= 12) {
     image = images("Image\\ulvaq02.png")[3];
     if (game_input.attack_pressed) {
-      ms -= special_cost;
+      ms -= normal_moves.special_cost;
       gauge = 0;
       state_timer = 15;  // confirmed
     }

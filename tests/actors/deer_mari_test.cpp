@@ -116,9 +116,13 @@ TEST_F(DeerMari, MovingSpeeds) {
       {"dash", 4, false, false, 8, 80, 0, 2},
       {"fast dash", 4, false, true, 8, 160, 0, 2},
       {"glide", 8, false, false, 4, 44, 0, 2},
+      {"fast glide", 8, false, true, 4, 80, 0, 2},
       {"air dash", 9, true, false, 8, 80, -1, 2},
+      {"fast air dash", 9, true, true, 8, 160, -1, 2},
       {"dash jump", 5, true, false, 4, 40, -1, 2},
+      {"fast dash jump", 5, true, true, 4, 80, -1, 2},
       {"dive", 13, true, false, 3, 42, 61, 0},
+      {"fast dive", 13, true, true, 3, 66, 85, 0},
   };
   for (const auto& c : cases) {
     fresh();
