@@ -20,6 +20,7 @@
 #include "stages/stage81B.h"
 #include "stages/stage85B.h"
 #include "stages/stage90B.h"
+#include "fixtures/stage_grid.h"
 #include "stages/stage_harness.h"
 #include "stages/stage_roster.h"
 
@@ -93,27 +94,6 @@ const duel_case duels[] = {
 };
 
 std::string_view text(const std::array<char, 61>& line) { return line.data(); }
-
-bool box_free(const tilemap& map, int32_t x, int32_t y, int32_t w, int32_t h) {
-  const int32_t size = tilemap::cell_size;
-  if (x < 0 || x + w > map.width) return false;
-  for (int32_t c = x / size; c <= (x + w - 1) / size; ++c) {
-    for (int32_t r = std::max(0, y / size); r <= (y + h - 1) / size; ++r) {
-      if (r >= map.rows() || map.code(c, r) != 0) return false;
-    }
-  }
-  return true;
-}
-
-int32_t floor_row_under(const tilemap& map, int32_t x, int32_t y, int32_t w, int32_t h) {
-  const int32_t size = tilemap::cell_size;
-  for (int32_t r = (y + h - 1) / size + 1; r < map.rows(); ++r) {
-    for (int32_t c = x / size; c <= (x + w - 1) / size; ++c) {
-      if (map.code(c, r) != 0) return r;
-    }
-  }
-  return -1;
-}
 
 class DuelRooms : public StageHarness {
  protected:

@@ -19,6 +19,7 @@
 #include "stages/stage95.h"
 #include "stages/stage96F.h"
 #include "stages/stage97.h"
+#include "fixtures/stage_grid.h"
 #include "stages/stage_harness.h"
 #include "stages/stage_roster.h"
 
@@ -172,18 +173,6 @@ const arena_case& arena(int32_t number) {
 }
 
 std::string_view text(const std::array<char, 61>& line) { return line.data(); }
-
-// A box in pixels lies wholly in free cells of the map.
-bool box_free(const tilemap& map, int32_t x, int32_t y, int32_t w, int32_t h) {
-  const int32_t size = tilemap::cell_size;
-  if (x < 0 || x + w > map.width) return false;
-  for (int32_t c = x / size; c <= (x + w - 1) / size; ++c) {
-    for (int32_t r = std::max(0, y / size); r <= (y + h - 1) / size; ++r) {
-      if (r >= map.rows() || map.code(c, r) != 0) return false;
-    }
-  }
-  return true;
-}
 
 // The top of the first surface under a box: a solid row of the map or the
 // top of a still board spanning it; -1 when it would fall through.
