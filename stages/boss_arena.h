@@ -49,6 +49,18 @@ constexpr std::array<int32_t, Columns * 20> open_field(int32_t top, int32_t belo
 // The warrior's lessons: a field whose ground wears a layer of code 4.
 inline constexpr auto lesson_field = open_field<13>(4, 3);
 
+// The sorcerer's closed halls (his last fight and the graveyard): a deep
+// ceiling thickened at both ends, walls at both ends, the floor at y 550;
+// 700 px wide.
+inline constexpr const char* closed_hall_rows[] = {
+    "77777777777777", "77777777777777", "77777777777777", "77777777777777",
+    "77000000000077", "70000000000007", "70000000000007", "70000000000007",
+    "70000000000007", "70000000000007", "70000000000007", "77777777777777",
+    "33333333333333", "33333333333333", "33333333333333", "33333333333333",
+    "33333333333333", "33333333333333", "33333333333333", "33333333333333",
+};
+inline constexpr auto closed_hall = tile_rows<14, 20>(closed_hall_rows);
+
 class boss_arena : public stage_frame {
  protected:
   // Music, start point and background; an arena has no door.

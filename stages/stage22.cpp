@@ -25,16 +25,6 @@ constexpr page_text closing_pages[] = {
 };
 static_assert(pages_fit(intro_pages) && pages_fit(closing_pages));
 
-// The closed hall of the sorcerer's last fight, its upper corners thickened.
-constexpr const char* hall_rows[] = {
-    "77777777777777", "77777777777777", "77777777777777", "77777777777777",
-    "77000000000077", "70000000000007", "70000000000007", "70000000000007",
-    "70000000000007", "70000000000007", "70000000000007", "77777777777777",
-    "33333333333333", "33333333333333", "33333333333333", "33333333333333",
-    "33333333333333", "33333333333333", "33333333333333", "33333333333333",
-};
-constexpr auto hall_table = tile_rows<14, 20>(hall_rows);
-
 }  // namespace
 
 void stage22::build() {
@@ -42,7 +32,7 @@ void stage22::build() {
   use_enemy_slots<3>(sorcerers);
   park_intro(intro, intro_pages);
   set_pages(closing, {parked, parked, 0}, closing_pages);
-  map.load(700, 1000, hall_table);
+  map.load(700, 1000, closed_hall);
 }
 
 void stage22::place_enemies() {

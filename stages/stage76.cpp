@@ -34,17 +34,6 @@ constexpr page_text closing_pages[] = {
 };
 static_assert(pages_fit(intro_pages) && pages_fit(closing_pages));
 
-// The graveyard hall: a deep ceiling thickened at both ends, walls at both
-// ends, the floor at y 550.
-constexpr const char* hall_rows[] = {
-    "77777777777777", "77777777777777", "77777777777777", "77777777777777",
-    "77000000000077", "70000000000007", "70000000000007", "70000000000007",
-    "70000000000007", "70000000000007", "70000000000007", "77777777777777",
-    "33333333333333", "33333333333333", "33333333333333", "33333333333333",
-    "33333333333333", "33333333333333", "33333333333333", "33333333333333",
-};
-constexpr auto hall_table = tile_rows<14, 20>(hall_rows);
-
 }  // namespace
 
 void stage76::build() {
@@ -52,7 +41,7 @@ void stage76::build() {
   use_enemy_slots<10>(sorcerers);
   park_intro(intro, intro_pages);
   set_pages(closing, {parked, parked, 0}, closing_pages);
-  map.load(700, 1000, hall_table);
+  map.load(700, 1000, closed_hall);
 }
 
 void stage76::place_enemies() {
