@@ -61,6 +61,17 @@ inline constexpr const char* closed_hall_rows[] = {
 };
 inline constexpr auto closed_hall = tile_rows<14, 20>(closed_hall_rows);
 
+// The same hall open at both ends (the map's edges close it): a ceiling
+// four rows deep and the floor at y 550; 800 px wide.
+inline constexpr const char* open_hall_rows[] = {
+    "7777777777777777", "7777777777777777", "7777777777777777", "7777777777777777",
+    "0000000000000000", "0000000000000000", "0000000000000000", "0000000000000000",
+    "0000000000000000", "0000000000000000", "0000000000000000", "7777777777777777",
+    "3333333333333333", "3333333333333333", "3333333333333333", "3333333333333333",
+    "3333333333333333", "3333333333333333", "3333333333333333", "3333333333333333",
+};
+inline constexpr auto open_hall = tile_rows<16, 20>(open_hall_rows);
+
 class boss_arena : public stage_frame {
  protected:
   // Music, start point and background; an arena has no door.

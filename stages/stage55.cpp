@@ -28,16 +28,6 @@ constexpr page_text closing_pages[] = {
 };
 static_assert(pages_fit(intro_pages) && pages_fit(closing_pages));
 
-// The sorcerer's hall without side walls: the map's edges close it.
-constexpr const char* hall_rows[] = {
-    "7777777777777777", "7777777777777777", "7777777777777777", "7777777777777777",
-    "0000000000000000", "0000000000000000", "0000000000000000", "0000000000000000",
-    "0000000000000000", "0000000000000000", "0000000000000000", "7777777777777777",
-    "3333333333333333", "3333333333333333", "3333333333333333", "3333333333333333",
-    "3333333333333333", "3333333333333333", "3333333333333333", "3333333333333333",
-};
-constexpr auto hall_table = tile_rows<16, 20>(hall_rows);
-
 }  // namespace
 
 void stage55::build() {
@@ -45,7 +35,7 @@ void stage55::build() {
   use_enemy_slots<3>(spinners);
   park_intro(intro, intro_pages);
   set_pages(closing, {parked, parked, 0}, closing_pages);
-  map.load(800, 1000, hall_table);
+  map.load(800, 1000, open_hall);
 }
 
 void stage55::place_enemies() {

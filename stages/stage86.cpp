@@ -26,16 +26,6 @@ constexpr page_text closing_pages[] = {
 };
 static_assert(pages_fit(intro_pages) && pages_fit(closing_pages));
 
-// Open at both ends: a ceiling four rows deep and the floor at y 550.
-constexpr const char* hall_rows[] = {
-    "7777777777777777", "7777777777777777", "7777777777777777", "7777777777777777",
-    "0000000000000000", "0000000000000000", "0000000000000000", "0000000000000000",
-    "0000000000000000", "0000000000000000", "0000000000000000", "7777777777777777",
-    "3333333333333333", "3333333333333333", "3333333333333333", "3333333333333333",
-    "3333333333333333", "3333333333333333", "3333333333333333", "3333333333333333",
-};
-constexpr auto hall_table = tile_rows<16, 20>(hall_rows);
-
 }  // namespace
 
 void stage86::build() {
@@ -43,7 +33,7 @@ void stage86::build() {
   use_enemy_slots<3>(spinners);
   park_intro(intro, intro_pages);
   set_pages(closing, {parked, parked, 0}, closing_pages);
-  map.load(800, 1000, hall_table);
+  map.load(800, 1000, open_hall);
 }
 
 void stage86::place_enemies() {
