@@ -17,6 +17,7 @@
 
 #include "core/globals.h"
 #include "core/input.h"
+#include "fixtures/array_view.h"
 #include "fixtures/test_enemy.h"
 #include "fixtures/test_stage.h"
 #include "stages/passage.h"
@@ -33,32 +34,6 @@
 #include "stages/stage_roster.h"
 
 namespace {
-
-// An enemy array seen from outside: its name and where its elements lie.
-struct array_view {
-  const char* name;
-  const ENEMY* first;
-  std::size_t count;
-  std::size_t stride;
-};
-
-template <class E, std::size_t N>
-array_view view(const char* name, const std::array<E, N>& a) {
-  return {name, &a[0], N, sizeof(E)};
-}
-
-// "bnochi 5" for element 5 of the bnochi array, "?" for none of them.
-std::string label(const std::vector<array_view>& arrays, const ENEMY* e) {
-  for (const array_view& a : arrays) {
-    for (std::size_t i = 0; i < a.count; ++i) {
-      const auto* element = reinterpret_cast<const char*>(a.first) + i * a.stride;
-      if (element == reinterpret_cast<const char*>(e)) {
-        return std::string(a.name) + " " + std::to_string(i);
-      }
-    }
-  }
-  return "?";
-}
 
 template <class S>
 const S& as(const STAGE& s) {
