@@ -312,7 +312,6 @@ class BossArenasFourToSix : public StageHarness {
     step();
     player.shots[0] = shot{};  // gone after its frame
   }
-  static int pages_read() { return count_log("play Sound\\page.wav"); }
 };
 
 TEST_F(BossArenasFourToSix, EachArenaIsBuiltWithItsValues) {

@@ -130,9 +130,7 @@ class BossArenas : public StageHarness {
   void begin(const arena_case& a, const std::string& input, player_preset preset = {}) {
     player = deer{};
     start(input, preset);
-    player.map_row = a.number / 10;
-    player.map_col = a.number % 10;
-    enter(a.number);
+    enter_cell(a.number);
   }
   arena_view view(const arena_case& a) { return a.view(stage()); }
   // The test's stand-in for a fight played out: the kills counted and the
@@ -143,7 +141,6 @@ class BossArenas : public StageHarness {
       if (e->rideable == 0) const_cast<ENEMY*>(e)->alive = 0;
     }
   }
-  int pages_read() { return count_log("play Sound\\page.wav"); }
 };
 
 TEST_F(BossArenas, EachArenaIsBuiltWithItsValues) {

@@ -174,9 +174,7 @@ class CastlePassages : public StageHarness {
     if (preset.hp < 0) preset.hp = 100000;
     start(input, preset);
     const int32_t first = c.entered_from == 0 ? c.number : c.entered_from;
-    player.map_row = first / 10;
-    player.map_col = first % 10;
-    enter(first);
+    enter_cell(first);
     if (c.entered_from == 0) return;
     clear_enemies();
     stage().doors[0].set(-100000, -100000, c.enter_x, c.enter_y, c.number);

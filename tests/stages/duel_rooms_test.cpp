@@ -104,7 +104,6 @@ class DuelRooms : public StageHarness {
     player.map_col = d.cell % 10;
     enter(d.number);
   }
-  int pages_read() { return count_log("play Sound\\page.wav"); }
 };
 
 TEST_F(DuelRooms, EachRoomIsBuiltWithItsValues) {

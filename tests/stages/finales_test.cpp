@@ -131,12 +131,9 @@ class Finales : public StageHarness {
     player = deer{};
     preset.mode = c.mode;
     start(input, preset);
-    player.map_row = c.number / 10;
-    player.map_col = c.number % 10;
-    enter(c.number);
+    enter_cell(c.number);
   }
   finale_view view(const finale_case& c) { return c.view(stage()); }
-  int pages_read() { return count_log("play Sound\\page.wav"); }
   void read_intro() {
     for (int i = 0; i < 10; ++i) step();
   }

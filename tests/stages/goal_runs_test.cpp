@@ -86,9 +86,7 @@ class GoalRuns : public StageHarness {
     player = deer{};
     for (int32_t s : skills) player.skills[static_cast<std::size_t>(s)] = 1;
     start(input, preset);
-    player.map_row = number / 10;
-    player.map_col = number % 10;
-    enter(number);
+    enter_cell(number);
   }
   // Puts the player inside the goal.
   void touch(const goalkun& goal) {

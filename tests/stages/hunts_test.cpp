@@ -69,9 +69,7 @@ class Hunts : public StageHarness {
     player = deer{};
     start(input, preset);
     const int32_t first = h.entered_from == 0 ? h.number : h.entered_from;
-    player.map_row = first / 10;
-    player.map_col = first % 10;
-    enter(first);
+    enter_cell(first);
     if (h.entered_from == 0) return;
     through_door(h.number, 500, 750);
   }
@@ -90,7 +88,6 @@ class Hunts : public StageHarness {
     }
     return units;
   }
-  int pages_read() { return count_log("play Sound\\page.wav"); }
   // Past any intro, so that the script runs its hunt test.
   void past_intro(const hunt_case& h) {
     for (int i = 0; i < (h.number == 108 ? 8 : 1); ++i) step();

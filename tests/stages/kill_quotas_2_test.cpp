@@ -189,9 +189,7 @@ class KillQuotas2 : public StageHarness {
     const int32_t cell = q.chain.empty() ? q.number : q.chain.front().number;
     preset.cell_states.push_back({cell, 1});
     start(input, preset);
-    player.map_row = cell / 10;
-    player.map_col = cell % 10;
-    enter(cell);
+    enter_cell(cell);
     for (std::size_t i = 1; i <= q.chain.size(); ++i) {
       const bool last = i == q.chain.size();
       if (last) stage().set_kill_count(q.carried);
@@ -528,9 +526,7 @@ TEST_F(KillQuotas2, EachDoorRoomClearsForTheCellItsChainBeganIn) {
     preset.hp = 100000;
     preset.cell_states = {{c.cell, 1}};
     start(presses("down", 1, 2000), preset);
-    player.map_row = c.cell / 10;
-    player.map_col = c.cell % 10;
-    enter(c.cell);
+    enter_cell(c.cell);
     char name[STAGE::name_bytes] = {};
     stage().get_name(name);
     const std::string cell_name = name;

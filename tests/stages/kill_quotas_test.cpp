@@ -38,9 +38,7 @@ class KillQuotas : public StageHarness {
  protected:
   void begin(int32_t number) {
     start("");
-    player.map_row = number / 10;
-    player.map_col = number % 10;
-    enter(number);
+    enter_cell(number);
   }
 };
 

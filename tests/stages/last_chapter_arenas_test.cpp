@@ -206,7 +206,6 @@ class LastChapterArenas : public StageHarness {
     player.y = a.arrival_y;
   }
   arena_view view(const arena_case& a) { return a.view(stage()); }
-  int pages_read() { return count_log("play Sound\\page.wav"); }
   // Passes in which no hit lands on the watching player.
   void watch(int passes) {
     for (int i = 0; i < passes; ++i) {

@@ -340,9 +340,7 @@ class LastChapterVisits : public StageHarness {
 
   void begin(int32_t cell, const player_preset& preset = {}) {
     start(keys(), preset);
-    player.map_row = cell / 10;
-    player.map_col = cell % 10;
-    enter(cell);
+    enter_cell(cell);
   }
   // Puts the player standing at a point and lets it land.
   void stand_at(int32_t x, int32_t y) {

@@ -198,7 +198,6 @@ class LastColumnArenas : public StageHarness {
       if (e->rideable == 0) e->alive = 0;
     }
   }
-  int pages_read() { return count_log("play Sound\\page.wav"); }
   int32_t intro_done(const arena_case& a) { return a.intro_form == 4 ? -9994 : 20006; }
 };
 

@@ -155,9 +155,7 @@ class MariPassages : public StageHarness {
   }
   void begin(int32_t cell, const std::string& input) {
     start(input, as_mari(cell));
-    player.map_row = cell / 10;
-    player.map_col = cell % 10;
-    enter(cell);
+    enter_cell(cell);
   }
   // The room's enemies out of the way; nothing is placed again.
   void clear_enemies() {

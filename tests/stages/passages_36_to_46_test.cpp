@@ -93,9 +93,7 @@ class Passages36To46 : public StageHarness {
  protected:
   void begin(int32_t number, const std::string& input = "") {
     start(input);
-    player.map_row = number / 10;
-    player.map_col = number % 10;
-    enter(number);
+    enter_cell(number);
   }
   // Puts the player on a floor at a point and lets it land.
   void stand_at(int32_t x, int32_t y) {

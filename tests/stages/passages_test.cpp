@@ -267,9 +267,7 @@ class Passages : public StageHarness {
     player = deer{};
     start(input, preset);
     const int32_t cell = p.entered_from == 0 ? p.number : p.entered_from;
-    player.map_row = cell / 10;
-    player.map_col = cell % 10;
-    enter(cell);
+    enter_cell(cell);
     if (p.entered_from == 0) return;
     clear_enemies();
     stage().doors[0].set(-100000, -100000, p.enter_x, p.enter_y, p.number);

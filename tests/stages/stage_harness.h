@@ -48,6 +48,12 @@ class StageHarness : public ::testing::Test {
   // Enters a stage as the field map hands it over (the pass runs its
   // first frame), after start.
   void enter(int32_t number);
+  // The same for a field-map cell: the player's map cursor on it first.
+  void enter_cell(int32_t number) {
+    player.map_row = number / 10;
+    player.map_col = number % 10;
+    enter(number);
+  }
   // One pass of the game loop; false once the run ended (quit, closed).
   bool step();
   // Passes until the condition holds: the passes taken, or -1 after limit.
@@ -64,6 +70,8 @@ class StageHarness : public ::testing::Test {
   }
   // How many sound-log lines end with the event ("play Sound\\page.wav").
   static int count_log(const std::string& event);
+  // Dialogue pages read so far in this run.
+  static int pages_read() { return count_log("play Sound\\page.wav"); }
 
   // Ends the run: the stage, the kit, the working folder.
   void stop();

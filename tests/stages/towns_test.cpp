@@ -180,9 +180,7 @@ class Towns : public StageHarness {
     player = deer{};
     preset.mode = t.mode;
     start(input, preset);
-    player.map_row = t.number / 10;
-    player.map_col = t.number % 10;
-    enter(t.number);
+    enter_cell(t.number);
   }
   // Puts the player on a floor at a point and lets it land.
   void stand_at(int32_t x, int32_t y) {

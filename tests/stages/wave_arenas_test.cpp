@@ -136,11 +136,8 @@ class WaveArenas : public StageHarness {
     player = deer{};
     preset.mode = deer::flying_mode;
     start(input, preset);
-    player.map_row = number / 10;
-    player.map_col = number % 10;
-    enter(number);
+    enter_cell(number);
   }
-  int pages_read() { return count_log("play Sound\\page.wav"); }
   // The flip of the last sound-log line that ends with the event, or -1.
   static int last_flip_of(const std::string& event) {
     int flip = -1;
