@@ -58,44 +58,14 @@ class FinaleBosses : public boss_bench {
 };
 
 TEST_F(FinaleBosses, ConstantTable) {
-  const struct {
-    const char* name;
-    maker build;
-    int32_t hp, width, height, power, shots, element, flying;
-    int32_t contact_power;  // 0: no contact box
-    std::vector<std::pair<int32_t, int32_t>> affinities;  // the rest are normal
-  } cases[] = {
+  const built_constants cases[] = {
       {"ererere", make<ererere>, 3000, 30, 30, 10, 200, 0, 0, 0, {}},
       {"dulvaq2", make<dulvaq2>, 7000, 200, 200, 30, 1000, 8, 1, 30, {{7, 0}, {8, 2}}},
       {"dulvaq_l", make<dulvaq_l>, 800, 100, 100, 45, 50, 8, 1, 45, {{8, 2}}},
       {"dulvaq_r", make<dulvaq_r>, 800, 100, 100, 45, 50, 8, 1, 45, {{8, 2}}},
       {"mandf", make<mandf>, 4000, 100, 150, 30, 400, 1, 0, 30, {}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::unique_ptr<ENEMY> e = c.build();
-    EXPECT_EQ(e->max_hp, c.hp);
-    EXPECT_EQ(e->hp, c.hp);
-    EXPECT_EQ(e->width, c.width);
-    EXPECT_EQ(e->height, c.height);
-    EXPECT_EQ(e->power, c.power);
-    EXPECT_EQ(e->shot_slots, c.shots);
-    EXPECT_EQ(e->element, c.element);
-    EXPECT_EQ(e->flying, c.flying);
-    EXPECT_EQ(e->rideable, 0);
-    EXPECT_EQ(e->alive, 0);
-    std::array<int32_t, ENEMY::affinity_count> want{};
-    want.fill(ENEMY::normal);
-    for (const auto& [element, value] : c.affinities) want[element] = value;
-    EXPECT_EQ(e->affinity, want);
-    if (c.contact_power > 0) {
-      EXPECT_EQ(e->shots[0].kind, shot::contact_kind);
-      EXPECT_EQ(e->shots[0].power, c.contact_power);
-      EXPECT_EQ(e->shots[0].element, c.element);
-    } else {
-      EXPECT_EQ(e->has_contact_shot, 0);
-    }
-  }
+  for (const built_constants& c : cases) expect_built_constants(c);
 }
 
 // ---- the hero's double ----

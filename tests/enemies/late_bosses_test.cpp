@@ -52,44 +52,14 @@ void expect_angle(double got, double want, const char* what) {
 }
 
 TEST_F(LateBosses, ConstantTable) {
-  const struct {
-    const char* name;
-    maker build;
-    int32_t hp, width, height, power, shots, element, flying;
-    int32_t contact_power;  // 0: no contact box
-    std::vector<std::pair<int32_t, int32_t>> affinities;  // the rest are normal
-  } cases[] = {
+  const built_constants cases[] = {
       {"father", make<father>, 1000, 100, 100, 60, 400, 1, 0, 60, {}},
       {"backf", make<backf>, 3000, 600, 300, 45, 500, 0, 1, 0, {{3, 2}, {4, 0}}},
       {"death", make<death>, 5000, 200, 200, 45, 200, 0, 1, 45, {{7, 0}, {8, 2}}},
       {"alt2", make<alt2>, 1500, 200, 200, 45, 200, 0, 0, 45, {{1, 0}}},
       {"upeperobo", make<upeperobo>, 800, 225, 300, 60, 200, 0, 0, 60, {{1, 3}, {2, 3}}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::unique_ptr<ENEMY> e = c.build();
-    EXPECT_EQ(e->max_hp, c.hp);
-    EXPECT_EQ(e->hp, c.hp);
-    EXPECT_EQ(e->width, c.width);
-    EXPECT_EQ(e->height, c.height);
-    EXPECT_EQ(e->power, c.power);
-    EXPECT_EQ(e->shot_slots, c.shots);
-    EXPECT_EQ(e->element, c.element);
-    EXPECT_EQ(e->flying, c.flying);
-    EXPECT_EQ(e->rideable, 0);
-    EXPECT_EQ(e->alive, 0);
-    std::array<int32_t, ENEMY::affinity_count> want{};
-    want.fill(ENEMY::normal);
-    for (const auto& [element, value] : c.affinities) want[element] = value;
-    EXPECT_EQ(e->affinity, want);
-    if (c.contact_power > 0) {
-      EXPECT_EQ(e->shots[0].kind, shot::contact_kind);
-      EXPECT_EQ(e->shots[0].power, c.contact_power);
-      EXPECT_EQ(e->shots[0].element, c.element);
-    } else {
-      EXPECT_EQ(e->has_contact_shot, 0);
-    }
-  }
+  for (const built_constants& c : cases) expect_built_constants(c);
 }
 
 // ---- the father ----

@@ -76,44 +76,15 @@ class LateDuels : public boss_bench {
 constexpr double tolerance = 1e-9;
 
 TEST_F(LateDuels, ConstantTable) {
-  const struct {
-    const char* name;
-    maker build;
-    int32_t hp, width, height, power, shots, flying;
-    int32_t contact_power;  // 0: no contact box
-    std::vector<std::pair<int32_t, int32_t>> affinities;  // the rest are normal
-  } cases[] = {
-      {"ban", make<ban>, 3000, 100, 50, 30, 200, 0, 0, {}},
-      {"ban2", make<ban2>, 2000, 100, 50, 30, 200, 0, 0, {}},
-      {"matosu", make<matosu>, 1500, 200, 400, 45, 100, 0, 45, {{0, 2}}},
-      {"matosu2", make<matosu2>, 3000, 200, 400, 45, 100, 0, 45, {{0, 2}}},
-      {"agra", make<agra>, 900, 100, 100, 30, 200, 1, 0, {}},
-      {"speedkani", make<speedkani>, 2400, 50, 50, 40, 100, 0, 40, {{0, 0}, {1, 2}, {2, 0}}},
+  const built_constants cases[] = {
+      {"ban", make<ban>, 3000, 100, 50, 30, 200, 0, 0, 0, {}},
+      {"ban2", make<ban2>, 2000, 100, 50, 30, 200, 0, 0, 0, {}},
+      {"matosu", make<matosu>, 1500, 200, 400, 45, 100, 0, 0, 45, {{0, 2}}},
+      {"matosu2", make<matosu2>, 3000, 200, 400, 45, 100, 0, 0, 45, {{0, 2}}},
+      {"agra", make<agra>, 900, 100, 100, 30, 200, 0, 1, 0, {}},
+      {"speedkani", make<speedkani>, 2400, 50, 50, 40, 100, 0, 0, 40, {{0, 0}, {1, 2}, {2, 0}}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::unique_ptr<ENEMY> e = c.build();
-    EXPECT_EQ(e->max_hp, c.hp);
-    EXPECT_EQ(e->hp, c.hp);
-    EXPECT_EQ(e->width, c.width);
-    EXPECT_EQ(e->height, c.height);
-    EXPECT_EQ(e->power, c.power);
-    EXPECT_EQ(e->shot_slots, c.shots);
-    EXPECT_EQ(e->element, 0);
-    EXPECT_EQ(e->flying, c.flying);
-    EXPECT_EQ(e->rideable, 0);
-    EXPECT_EQ(e->alive, 0);
-    std::array<int32_t, ENEMY::affinity_count> want{};
-    want.fill(ENEMY::normal);
-    for (const auto& [element, value] : c.affinities) want[element] = value;
-    EXPECT_EQ(e->affinity, want);
-    if (c.contact_power > 0) {
-      EXPECT_EQ(e->shots[0].kind, shot::contact_kind);
-      EXPECT_EQ(e->shots[0].power, c.contact_power);
-    } else {
-      EXPECT_EQ(e->has_contact_shot, 0);
-    }
-  }
+  for (const built_constants& c : cases) expect_built_constants(c);
 }
 
 // ---- the swordsman ----
