@@ -11,6 +11,7 @@
 #include "actors/shot.h"
 #include "core/globals.h"
 #include "core/image_catalogue.h"
+#include "fixtures/shot_timeline.h"
 #include "fixtures/test_stage.h"
 #include "platform/headless.h"
 #include "platform/internal.h"
@@ -29,39 +30,8 @@ shot fired(int32_t kind, double angle, int32_t mode = 0) {
   return s;
 }
 
-struct timeline {
-  int updates = 0;
-  int first_active = -1;  // ages seen after the update in which it could hit
-  int last_active = -1;
-  int active_updates = 0;
-  shot after_setup;
-};
-
-timeline run_to_end(int32_t kind, double angle, int32_t mode) {
-  shot s = fired(kind, angle, mode);
-  timeline t;
-  while (s.kind != 0 && t.updates < 1000) {
-    s.update();
-    ++t.updates;
-    if (t.updates == 1) t.after_setup = s;
-    if (s.kind != 0 && s.active == 1) {
-      if (t.first_active < 0) t.first_active = s.age;
-      t.last_active = s.age;
-      ++t.active_updates;
-    }
-  }
-  return t;
-}
-
 TEST(ActorsShotSlashes, HitBoxTimelinesAndLifetimes) {
-  const struct {
-    int32_t kind;
-    double angle;
-    int32_t mode;
-    int updates, first_active, last_active, active_updates;
-    double width, height;
-    int32_t element, stun, blink;
-  } cases[] = {
+  const shot_case cases[] = {
       {1, 1, 0, 18, 1, 17, 17, 60, 30, 7, 0, 18},
       {1, 3, 0, 18, 101, 117, 17, 60, 30, 7, 0, 18},  // long variant, ages 100-117
       {2, 1, 0, 40, 5, 39, 35, 140, 80, 3, 2, 10},
@@ -89,19 +59,8 @@ TEST(ActorsShotSlashes, HitBoxTimelinesAndLifetimes) {
       {109, 1, 0, 50, 5, 49, 45, 70, 300, 2, 50, 50},
       {116, 1, 0, 13, 7, 29, 12, 150, 150, 1, 20, 35},
   };
-  for (const auto& c : cases) {
-    const timeline t = run_to_end(c.kind, c.angle, c.mode);
-    const std::string what = "kind " + std::to_string(c.kind) + " angle " +
-                             std::to_string(c.angle) + " mode " + std::to_string(c.mode);
-    EXPECT_EQ(t.updates, c.updates) << what;
-    EXPECT_EQ(t.first_active, c.first_active) << what;
-    EXPECT_EQ(t.last_active, c.last_active) << what;
-    EXPECT_EQ(t.active_updates, c.active_updates) << what;
-    EXPECT_EQ(t.after_setup.width, c.width) << what;
-    EXPECT_EQ(t.after_setup.height, c.height) << what;
-    EXPECT_EQ(t.after_setup.element, c.element) << what;
-    EXPECT_EQ(t.after_setup.stun, c.stun) << what;
-    EXPECT_EQ(t.after_setup.blink, c.blink) << what;
+  for (const shot_case& c : cases) {
+    expect_timeline(c, run_to_end(fired(c.kind, c.angle, c.mode)));
   }
 }
 

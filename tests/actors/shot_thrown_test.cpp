@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "core/image_catalogue.h"
 #include "core/stage.h"
+#include "fixtures/shot_timeline.h"
 #include "fixtures/test_stage.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -62,14 +63,7 @@ class ActorsShotThrown : public ::testing::Test {
 };
 
 TEST_F(ActorsShotThrown, HitBoxTimelinesAndLifetimes) {
-  const struct {
-    int32_t kind;
-    double angle;
-    int32_t mode;
-    int updates, first_active, last_active, active_updates;
-    double width, height;
-    int32_t element, stun, blink;
-  } cases[] = {
+  const shot_case cases[] = {
       {5, 0, 0, 100, 1, 99, 99, 25, 25, 3, 0, 1},
       {11, 1, 0, 40, -1, -1, 0, 100, 95, 0, 0, 100},   // the bow never hits
       {34, 0, 0, 40, 1, 39, 39, 30, 30, 2, 5, 1},
@@ -88,31 +82,10 @@ TEST_F(ActorsShotThrown, HitBoxTimelinesAndLifetimes) {
       {120, 0, 0, 70, 1, 69, 69, 500, 500, 7, 85, 85},
       {120, 0, 1, 70, -1, -1, 0, 500, 500, 7, 85, 85},
   };
-  for (const auto& c : cases) {
-    shot s = fired(c.kind, c.angle, c.mode);
+  for (const shot_case& c : cases) {
+    // Kind 56 in mode 2 is watched for its first ten updates only.
     const int limit = c.kind == 56 && c.mode == 2 ? 10 : 1000;
-    int updates = 0, first = -1, last = -1, active = 0;
-    shot after_setup;
-    while (s.kind != 0 && updates < limit) {
-      s.update();
-      ++updates;
-      if (updates == 1) after_setup = s;
-      if (s.kind != 0 && s.active == 1) {
-        if (first < 0) first = s.age;
-        last = s.age;
-        ++active;
-      }
-    }
-    const std::string what = "kind " + std::to_string(c.kind) + " mode " + std::to_string(c.mode);
-    EXPECT_EQ(updates, c.updates) << what;
-    EXPECT_EQ(first, c.first_active) << what;
-    EXPECT_EQ(last, c.last_active) << what;
-    EXPECT_EQ(active, c.active_updates) << what;
-    EXPECT_EQ(after_setup.width, c.width) << what;
-    EXPECT_EQ(after_setup.height, c.height) << what;
-    EXPECT_EQ(after_setup.element, c.element) << what;
-    EXPECT_EQ(after_setup.stun, c.stun) << what;
-    EXPECT_EQ(after_setup.blink, c.blink) << what;
+    expect_timeline(c, run_to_end(fired(c.kind, c.angle, c.mode), limit));
   }
 }
 
