@@ -9,28 +9,13 @@
 #include "actors/shot.h"
 #include "core/globals.h"
 #include "core/image_catalogue.h"
+#include "fixtures/shot_timeline.h"
 #include "shot_bullets_drawing.h"
 
 namespace {
 
 shot fired(int32_t kind, double angle, int32_t mode = 0) {
-  shot s;
-  s.kind = kind;
-  s.power = 10;
-  s.angle = angle;
-  s.mode = mode;
-  s.x = 500;
-  s.y = 500;
-  return s;
-}
-
-int updates_to_end(shot s) {
-  int n = 0;
-  while (s.kind != 0 && n < 2000) {
-    s.update();
-    ++n;
-  }
-  return n;
+  return fired_shot(kind, angle, mode, 500, 500, 10);
 }
 
 TEST(ActorsShotBullets, SetupSpeedAndLife) {

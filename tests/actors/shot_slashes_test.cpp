@@ -20,14 +20,7 @@
 namespace {
 
 shot fired(int32_t kind, double angle, int32_t mode = 0) {
-  shot s;
-  s.kind = kind;
-  s.angle = angle;
-  s.mode = mode;
-  s.power = 100;
-  s.x = 300;
-  s.y = 200;
-  return s;
+  return fired_shot(kind, angle, mode, 300, 200, 100);
 }
 
 TEST(ActorsShotSlashes, HitBoxTimelinesAndLifetimes) {

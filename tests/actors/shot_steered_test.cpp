@@ -7,6 +7,7 @@
 
 #include "actors/angles.h"
 #include "actors/shot.h"
+#include "fixtures/shot_timeline.h"
 #include "shot_bullets_drawing.h"
 
 namespace {
@@ -15,28 +16,7 @@ using angles::half_pi;
 using angles::pi;
 
 shot fired(int32_t kind, double angle, int32_t mode = 0) {
-  shot s;
-  s.kind = kind;
-  s.power = 10;
-  s.angle = angle;
-  s.mode = mode;
-  s.x = 500;
-  s.y = 500;
-  return s;
-}
-
-shot after(shot s, int updates) {
-  for (int i = 0; i < updates && s.kind != 0; ++i) s.update();
-  return s;
-}
-
-int updates_to_end(shot s) {
-  int n = 0;
-  while (s.kind != 0 && n < 3000) {
-    s.update();
-    ++n;
-  }
-  return n;
+  return fired_shot(kind, angle, mode, 500, 500, 10);
 }
 
 TEST(ActorsShotSteered, SetupAndLifetimes) {
