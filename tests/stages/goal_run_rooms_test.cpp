@@ -21,6 +21,7 @@
 #include "enemies/step4.h"
 #include "enemies/step5.h"
 #include "enemies/walker_arena.h"
+#include "fixtures/stage_grid.h"
 #include "stages/stage04B.h"
 #include "stages/stage10.h"
 #include "stages/stage10B.h"
@@ -181,14 +182,6 @@ std::unique_ptr<STAGE> laid_course(int32_t number) {
   return s;
 }
 
-std::vector<const ENEMY*> placed(const STAGE& s) {
-  std::vector<const ENEMY*> units;
-  for (const ENEMY* e : s.enemy_slots) {
-    if (e != nullptr && e->alive == 1) units.push_back(e);
-  }
-  return units;
-}
-
 using cell = std::pair<int32_t, int32_t>;  // column, row
 
 // A room's ground cell by cell: the tiles, and the boards as floors, the
@@ -235,26 +228,6 @@ class ground {
 };
 
 cell cell_of(int32_t x, int32_t y) { return {x / tilemap::cell_size, y / tilemap::cell_size}; }
-
-// The line a unit comes to rest on when it falls from where it is: the
-// top of the first solid cell or still board under its box.
-int32_t landing_line(const STAGE& s, const ENEMY& unit) {
-  const int32_t bottom = unit.y + unit.height;
-  int32_t line = s.map.height;
-  for (int32_t c = unit.x / 50; c <= (unit.x + unit.width - 1) / 50; ++c) {
-    for (int32_t r = (bottom + 49) / 50; r < s.map.rows(); ++r) {
-      if (s.map.code(c, r) != 0) {
-        line = std::min(line, r * 50);
-        break;
-      }
-    }
-  }
-  for (const ENEMY* b : placed(s)) {
-    const bool across = b->x < unit.x + unit.width && unit.x < b->x + b->width;
-    if (b != &unit && b->rideable == 1 && across && b->y >= bottom) line = std::min(line, b->y);
-  }
-  return line;
-}
 
 ::testing::AssertionResult box_free(const STAGE& s, const ENEMY& e) {
   for (int32_t c = e.x / 50; c <= (e.x + e.width - 1) / 50; ++c) {

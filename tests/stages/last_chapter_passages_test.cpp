@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "fixtures/stage_grid.h"
 #include "stages/stage91.h"
 #include "stages/stage91B.h"
 #include "stages/stage91C.h"
@@ -102,14 +103,6 @@ std::unique_ptr<STAGE> placed_room(int32_t number) {
   return s;
 }
 
-std::vector<const ENEMY*> placed(const STAGE& s) {
-  std::vector<const ENEMY*> units;
-  for (const ENEMY* e : s.enemy_slots) {
-    if (e != nullptr && e->alive == 1) units.push_back(e);
-  }
-  return units;
-}
-
 using cell = std::pair<int32_t, int32_t>;  // column, row
 
 cell cell_of(int32_t x, int32_t y) { return {x / 50, y / 50}; }
@@ -180,25 +173,6 @@ bool box_free(const STAGE& s, const ENEMY& e) {
     }
   }
   return true;
-}
-
-// The top of the first solid cell or board under the unit's box.
-int32_t landing_line(const STAGE& s, const ENEMY& unit) {
-  const int32_t bottom = unit.y + unit.height;
-  int32_t line = s.map.height;
-  for (int32_t c = unit.x / 50; c <= (unit.x + unit.width - 1) / 50; ++c) {
-    for (int32_t r = (bottom + 49) / 50; r < s.map.rows(); ++r) {
-      if (s.map.code(c, r) != 0) {
-        line = std::min(line, r * 50);
-        break;
-      }
-    }
-  }
-  for (const ENEMY* b : placed(s)) {
-    const bool across = b->x < unit.x + unit.width && unit.x < b->x + b->width;
-    if (b != &unit && b->rideable == 1 && across && b->y >= bottom) line = std::min(line, b->y);
-  }
-  return line;
 }
 
 TEST(LastChapterPassages, EachRoomIsBuiltWithItsValuesAndDoor) {
