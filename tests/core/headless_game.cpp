@@ -2,6 +2,8 @@
 #include "core/fieldmap.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +49,24 @@ std::string current_dir() {
   return getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string(".");
 }
 
+// Held while one test process checks and makes the shared set, so that no
+// process replaces a set another one is already reading.
+class set_lock {
+ public:
+  explicit set_lock(const std::string& path)
+      : fd_(open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644)) {
+    if (fd_ >= 0) flock(fd_, LOCK_EX);
+  }
+  ~set_lock() {
+    if (fd_ >= 0) close(fd_);
+  }
+  set_lock(const set_lock&) = delete;
+  set_lock& operator=(const set_lock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
 }  // namespace
 
 const std::string& placeholder_assets() {
@@ -55,6 +75,7 @@ const std::string& placeholder_assets() {
   // A set older than this test program may come from an older generator.
   static const std::string dir = [] {
     const std::string final_dir = std::string(QM_BINARY_DIR) + "/test-assets";
+    const set_lock lock(final_dir + ".lock");
     struct stat set_info{};
     struct stat program_info{};
     const bool have_set = stat((final_dir + "/Sound").c_str(), &set_info) == 0;
