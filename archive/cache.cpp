@@ -351,6 +351,7 @@ int archive_open_file(ArchiveState& state, const char16_t* path, const char* key
 int archive_release(ArchiveState& state) {
   if (!state.has_source() && !state.whole_load_pending) return 0;
   archive_wait_whole_load(state);
+  plain_unmap(state.mapped);
   if (state.file != 0) plain_file_close(state.file);
   if (state.image_from_caller && !state.image_copied && !state.image_scrambled) {
     archive_restore_caller_image(state);

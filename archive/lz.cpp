@@ -1,6 +1,7 @@
 #include "archive/lz.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -31,18 +32,69 @@ inline void copy_match(uint8_t* out, size_t distance, size_t length) {
   std::memcpy(out, from, length);
 }
 
+// Block bytes as the decoder reads them: stored already descrambled, or
+// still scrambled and descrambled as they are read (which saves a pass over
+// the block and a copy of it). The decoder carries the key phase of its
+// read position along, so descrambling a byte needs no division.
+struct descrambled_bytes {
+  const uint8_t* data = nullptr;
+  static size_t phase_of(size_t) { return 0; }
+  static size_t advance(size_t, size_t) { return 0; }
+  uint8_t at(size_t offset, size_t) const { return data[offset]; }
+#if defined(__SSE2__)
+  void load48(size_t offset, size_t, __m128i& a, __m128i& b, __m128i& c) const {
+    const auto* from = reinterpret_cast<const __m128i*>(data + offset);
+    a = _mm_loadu_si128(from);
+    b = _mm_loadu_si128(from + 1);
+    c = _mm_loadu_si128(from + 2);
+  }
+#endif
+};
+
+struct scrambled_bytes {
+  // Bytes read at a phase at most this far past a carried one.
+  static constexpr size_t reach = 64;
+
+  const uint8_t* data = nullptr;
+  uint64_t position = 0;  // scrambling position of data[0]
+  // The key repeated, so that the key bytes from any phase on lie side by side.
+  std::array<uint8_t, archive_key_length + reach> repeated{};
+
+  scrambled_bytes(const uint8_t* bytes, uint64_t first_position, const archive_key& key)
+      : data(bytes), position(first_position) {
+    for (size_t i = 0; i < repeated.size(); ++i) repeated[i] = key[i % archive_key_length];
+  }
+  size_t phase_of(size_t offset) const {
+    return static_cast<size_t>((position + offset) % archive_key_length);
+  }
+  static size_t advance(size_t phase, size_t bytes) { return (phase + bytes) % archive_key_length; }
+  // The byte at `offset`, whose phase is `phase` (less than 12 + reach).
+  uint8_t at(size_t offset, size_t phase) const { return data[offset] ^ repeated[phase]; }
+#if defined(__SSE2__)
+  void load48(size_t offset, size_t phase, __m128i& a, __m128i& b, __m128i& c) const {
+    const auto* from = reinterpret_cast<const __m128i*>(data + offset);
+    const auto* keys = reinterpret_cast<const __m128i*>(repeated.data() + phase);
+    a = _mm_xor_si128(_mm_loadu_si128(from), _mm_loadu_si128(keys));
+    b = _mm_xor_si128(_mm_loadu_si128(from + 1), _mm_loadu_si128(keys + 1));
+    c = _mm_xor_si128(_mm_loadu_si128(from + 2), _mm_loadu_si128(keys + 2));
+  }
+#endif
+};
+
 struct literal_run {
   size_t consumed = 0;    // block bytes taken
   size_t produced = 0;    // output bytes written
   bool at_token = false;  // it stopped on an escape that is not an escaped escape
 };
 
-// The literals from `in` on, with the escaped escapes among them, up to the
-// escape of a match: at most `left` block bytes and `room` output bytes.
-// Nothing past what it produced is written, unless the block holds so much
-// more that a whole decode writes over it again.
-literal_run copy_literals(const uint8_t* in, size_t left, size_t room, uint8_t escape,
-                          uint8_t* out) {
+// The literals from block byte `from` (of key phase `phase`) on, with the
+// escaped escapes among them, up to the escape of a match: at most `left`
+// block bytes and `room` output bytes. Nothing past what it produced is
+// written, unless the block holds so much more that a whole decode writes
+// over it again.
+template <typename Bytes>
+literal_run copy_literals(const Bytes& block, size_t from, size_t phase, size_t left, size_t room,
+                          uint8_t escape, uint8_t* out) {
   size_t src = 0;
   size_t dst = 0;
 #if defined(__SSE2__)
@@ -50,64 +102,87 @@ literal_run copy_literals(const uint8_t* in, size_t left, size_t room, uint8_t e
   // stored if the block holds enough after them to decode over the rest.
   constexpr size_t stretch = 48;
   constexpr size_t spare = 2 * stretch;  // block bytes that decode to 48 or more
+  // 48 is a whole number of keys: the phase moves only past an escape.
+  static_assert(stretch % archive_key_length == 0);
   const __m128i escapes = _mm_set1_epi8(static_cast<char>(escape));
   auto escapes_in = [&](__m128i bytes) {
     return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, escapes))));
   };
   while (src + stretch <= left && dst + stretch <= room) {
-    const auto* from = reinterpret_cast<const __m128i*>(in + src);
-    const __m128i a = _mm_loadu_si128(from);
-    const __m128i b = _mm_loadu_si128(from + 1);
-    const __m128i c = _mm_loadu_si128(from + 2);
-    const uint64_t found = escapes_in(a) | escapes_in(b) << 16 | escapes_in(c) << 32;
-    if (found != 0 && left - src < stretch + spare) break;  // the last ones one by one
+    __m128i a;
+    __m128i b;
+    __m128i c;
+    block.load48(from + src, phase, a, b, c);
     auto* to = reinterpret_cast<__m128i*>(out + dst);
-    _mm_storeu_si128(to, a);
-    _mm_storeu_si128(to + 1, b);
-    _mm_storeu_si128(to + 2, c);
-    if (found == 0) {
+    const __m128i any = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(a, escapes), _mm_cmpeq_epi8(b, escapes)),
+                                     _mm_cmpeq_epi8(c, escapes));
+    if (_mm_movemask_epi8(any) == 0) {  // the common case: no escape among the 48
+      _mm_storeu_si128(to, a);
+      _mm_storeu_si128(to + 1, b);
+      _mm_storeu_si128(to + 2, c);
       src += stretch;
       dst += stretch;
       continue;
     }
+    if (left - src < stretch + spare) break;  // the last ones one by one
+    _mm_storeu_si128(to, a);
+    _mm_storeu_si128(to + 1, b);
+    _mm_storeu_si128(to + 2, c);
+    const uint64_t found = escapes_in(a) | escapes_in(b) << 16 | escapes_in(c) << 32;
     const size_t before = static_cast<size_t>(__builtin_ctzll(found));
-    if (in[src + before + 1] != escape) return {src + before, dst + before, true};
+    if (block.at(from + src + before + 1, phase + before + 1) != escape) {
+      return {src + before, dst + before, true};
+    }
     // An escaped escape: the escape byte itself is already in place.
     src += before + 2;
     dst += before + 1;
+    phase = block.advance(phase, before + 2);
   }
 #endif
   while (src < left && dst < room) {
-    if (in[src] != escape) {
-      out[dst++] = in[src++];
+    const uint8_t byte = block.at(from + src, phase);
+    if (byte != escape) {
+      out[dst++] = byte;
+      ++src;
+      phase = block.advance(phase, 1);
       continue;
     }
-    if (left - src < 2 || in[src + 1] != escape) return {src, dst, true};
+    if (left - src < 2 || block.at(from + src + 1, phase + 1) != escape) return {src, dst, true};
     out[dst++] = escape;
     src += 2;
+    phase = block.advance(phase, 2);
   }
   // Out of room with block bytes left: an escape there still begins a token.
-  return {src, dst, src < left && in[src] == escape};
+  return {src, dst, src < left && block.at(from + src, phase) == escape};
 }
 
-}  // namespace
+ArchiveLzHeader header_of(const std::array<uint8_t, archive_lz_header_size>& bytes) {
+  ArchiveLzHeader header;
+  header.decompressed_size = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+                             static_cast<uint32_t>(bytes[2]) << 16 |
+                             static_cast<uint32_t>(bytes[3]) << 24;
+  header.block_size = static_cast<uint32_t>(bytes[4]) | static_cast<uint32_t>(bytes[5]) << 8 |
+                      static_cast<uint32_t>(bytes[6]) << 16 | static_cast<uint32_t>(bytes[7]) << 24;
+  header.escape = bytes[8];
+  return header;
+}
 
-bool archive_lz_read_header(const uint8_t* block, size_t block_capacity, ArchiveLzHeader& header) {
-  if (!block || block_capacity < archive_lz_header_size) return false;
-  header.decompressed_size = static_cast<uint32_t>(block[0]) | static_cast<uint32_t>(block[1]) << 8 |
-                             static_cast<uint32_t>(block[2]) << 16 |
-                             static_cast<uint32_t>(block[3]) << 24;
-  header.block_size = static_cast<uint32_t>(block[4]) | static_cast<uint32_t>(block[5]) << 8 |
-                      static_cast<uint32_t>(block[6]) << 16 | static_cast<uint32_t>(block[7]) << 24;
-  header.escape = block[8];
+template <typename Bytes>
+bool read_header(const Bytes& block, size_t block_capacity, ArchiveLzHeader& header) {
+  if (!block.data || block_capacity < archive_lz_header_size) return false;
+  std::array<uint8_t, archive_lz_header_size> bytes{};
+  const size_t phase = block.phase_of(0);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = block.at(i, phase + i);
+  header = header_of(bytes);
   return true;
 }
 
-uint32_t archive_lz_decode(const uint8_t* block, size_t block_capacity, uint8_t* output,
-                           size_t output_capacity, ArchiveLzResult* result) {
+template <typename Bytes>
+uint32_t decode(const Bytes& block, size_t block_capacity, uint8_t* output, size_t output_capacity,
+                ArchiveLzResult* result) {
   ArchiveLzResult outcome;
   ArchiveLzHeader header;
-  if (!archive_lz_read_header(block, block_capacity, header)) {
+  if (!read_header(block, block_capacity, header)) {
     if (result) *result = outcome;
     return 0;
   }
@@ -120,20 +195,21 @@ uint32_t archive_lz_decode(const uint8_t* block, size_t block_capacity, uint8_t*
   const size_t stated = header.block_size >= archive_lz_header_size
                             ? header.block_size - archive_lz_header_size
                             : 0;
-  const size_t available = std::min(stated, block_capacity - archive_lz_header_size);
-  const uint8_t* in = block + archive_lz_header_size;
-  const uint8_t* const in_end = in + available;
+  const size_t in_end = archive_lz_header_size + std::min(stated, block_capacity - archive_lz_header_size);
+  size_t in = archive_lz_header_size;
   uint8_t* out = output;
   uint8_t* const out_end = output + std::min<size_t>(header.decompressed_size, output_capacity);
   size_t previous_distance = 0;
   bool stopped = header.block_size < archive_lz_header_size;
 
+  size_t phase = block.phase_of(in);  // the key phase of block byte `in`
   while (!stopped && in < in_end) {
     // A run of literals (and escaped escapes) up to the next match.
-    const literal_run run = copy_literals(in, static_cast<size_t>(in_end - in),
+    const literal_run run = copy_literals(block, in, phase, in_end - in,
                                           static_cast<size_t>(out_end - out), escape, out);
     out += run.produced;
     in += run.consumed;
+    phase = block.advance(phase, run.consumed);
     if (in == in_end) break;
     if (!run.at_token) {  // the output is full before the block ends
       stopped = true;
@@ -145,7 +221,7 @@ uint32_t archive_lz_decode(const uint8_t* block, size_t block_capacity, uint8_t*
       stopped = true;
       break;
     }
-    unsigned code = in[1];
+    unsigned code = block.at(in + 1, phase + 1);
     if (code == escape) {  // an escaped escape with no room left for it
       stopped = true;
       break;
@@ -154,19 +230,22 @@ uint32_t archive_lz_decode(const uint8_t* block, size_t block_capacity, uint8_t*
     const size_t extension = (code & 4u) ? 1 : 0;
     static constexpr size_t distance_bytes[4] = {1, 2, 3, 0};
     const size_t field = distance_bytes[code & 3u];
-    if (static_cast<size_t>(in_end - in) < 2 + extension + field) {
+    if (in_end - in < 2 + extension + field) {
       stopped = true;
       break;
     }
     size_t length = code >> 3;
-    if (extension) length |= static_cast<size_t>(in[2]) << 5;
+    if (extension) length |= static_cast<size_t>(block.at(in + 2, phase + 2)) << 5;
     length += 4;
-    const uint8_t* distance_at = in + 2 + extension;
+    const size_t distance_at = 2 + extension;
     size_t distance = 0;
     if (field == 0) {
       distance = previous_distance + 1;
     } else {
-      for (size_t i = 0; i < field; ++i) distance |= static_cast<size_t>(distance_at[i]) << (8 * i);
+      for (size_t i = 0; i < field; ++i) {
+        const size_t k = distance_at + i;
+        distance |= static_cast<size_t>(block.at(in + k, phase + k)) << (8 * i);
+      }
       distance += 1;
     }
     previous_distance = distance;
@@ -178,10 +257,35 @@ uint32_t archive_lz_decode(const uint8_t* block, size_t block_capacity, uint8_t*
     copy_match(out, distance, length);
     out += length;
     in += 2 + extension + field;
+    phase = block.advance(phase, 2 + extension + field);
   }
 
   outcome.produced = static_cast<uint64_t>(out - output);
-  outcome.complete = !stopped && in == in_end && available == stated;
+  outcome.complete = !stopped && in == in_end && in_end - archive_lz_header_size == stated;
   if (result) *result = outcome;
   return header.decompressed_size;
+}
+
+}  // namespace
+
+bool archive_lz_read_header(const uint8_t* block, size_t block_capacity, ArchiveLzHeader& header) {
+  return read_header(descrambled_bytes{block}, block_capacity, header);
+}
+
+bool archive_lz_read_scrambled_header(const uint8_t* block, size_t block_capacity,
+                                      uint64_t position, const archive_key& key,
+                                      ArchiveLzHeader& header) {
+  return read_header(scrambled_bytes(block, position, key), block_capacity, header);
+}
+
+uint32_t archive_lz_decode(const uint8_t* block, size_t block_capacity, uint8_t* output,
+                           size_t output_capacity, ArchiveLzResult* result) {
+  return decode(descrambled_bytes{block}, block_capacity, output, output_capacity, result);
+}
+
+uint32_t archive_lz_decode_scrambled(const uint8_t* block, size_t block_capacity, uint64_t position,
+                                     const archive_key& key, uint8_t* output,
+                                     size_t output_capacity, ArchiveLzResult* result) {
+  return decode(scrambled_bytes(block, position, key), block_capacity, output, output_capacity,
+                result);
 }

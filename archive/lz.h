@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "archive/format.h"
+
 inline constexpr size_t archive_lz_header_size = 9;
 
 struct ArchiveLzHeader {
@@ -29,3 +31,12 @@ bool archive_lz_read_header(const uint8_t* block, size_t block_capacity, Archive
 // would do so ends decoding, and result->complete stays false.
 uint32_t archive_lz_decode(const uint8_t* block, size_t block_capacity, uint8_t* output,
                            size_t output_capacity, ArchiveLzResult* result = nullptr);
+
+// The same for a block still scrambled, descrambled as it is read: block
+// byte i has the scrambling position `position + i`.
+bool archive_lz_read_scrambled_header(const uint8_t* block, size_t block_capacity,
+                                      uint64_t position, const archive_key& key,
+                                      ArchiveLzHeader& header);
+uint32_t archive_lz_decode_scrambled(const uint8_t* block, size_t block_capacity, uint64_t position,
+                                     const archive_key& key, uint8_t* output,
+                                     size_t output_capacity, ArchiveLzResult* result = nullptr);

@@ -10,12 +10,17 @@
 #include "archive/file_access.h"
 #include "archive/format.h"
 #include "archive/name_index.h"
+#include "platform/files.h"
 
 struct ArchiveState {
   int old_format = 0;        // 1 for versions 0 to 5, 0 for version 6
   ArchiveHeader header{};
   int code_page = 0;         // of the names
   kit_file file = 0;         // on-demand mode: the archive file, open while cached
+  // On-demand mode: the file mapped at its first compressed read, so a
+  // block is decoded where it lies, without being read into a buffer.
+  plain_mapping mapped{};
+  bool map_tried = false;
   uint8_t* caller_image = nullptr;       // a caller's image (memory modes)
   std::vector<uint8_t> image_own;        // a whole-file load, or the copy of a caller's image
   std::vector<uint8_t> table_block_own;  // the table block, when not inside the image

@@ -65,28 +65,80 @@ void wait_idle(ArchiveStream& stream) {
   while (archive_stream_idle(stream) == 0) archive_sleep_ms(1);
 }
 
-// Decodes the descrambled stored bytes of a compressed file into `data`.
-// A damaged block (one that stops early, or decodes to another length)
-// gives false.
-bool decode_into(ArchiveStream& stream, const uint8_t* block, uint64_t block_bytes) {
+// The decoded copies of one thread take turns in two buffers, the caller's
+// and this spare, so a decode writes into memory that is already in use
+// rather than fresh. A spare larger than an asset is not kept.
+asset_buffer& spare_buffer() {
+  thread_local asset_buffer spare;
+  return spare;
+}
+
+void keep_as_spare(asset_buffer&& buffer) {
+  constexpr size_t kept_spare_bytes = size_t{1} << 20;
+  if (buffer.capacity() <= kept_spare_bytes && buffer.capacity() > spare_buffer().capacity()) {
+    spare_buffer() = std::move(buffer);
+  }
+  buffer = {};
+}
+
+// Decodes the stored bytes of a compressed file into `data`, descrambling
+// them as they are read when they are still scrambled. A damaged block (one
+// that stops early, or decodes to another length) gives false.
+bool decode_into(ArchiveStream& stream, const uint8_t* block, uint64_t block_bytes, bool scrambled) {
+  const ArchiveState& archive = *stream.archive;
+  const uint64_t position = archive_data_xor_position(archive, stream.entry, 0);
   ArchiveLzHeader header;
-  if (!archive_lz_read_header(block, block_bytes, header) ||
-      header.decompressed_size != stream.entry.size || header.block_size > block_bytes) {
+  const bool readable =
+      scrambled ? archive_lz_read_scrambled_header(block, block_bytes, position, archive.key, header)
+                : archive_lz_read_header(block, block_bytes, header);
+  if (!readable || header.decompressed_size != stream.entry.size || header.block_size > block_bytes) {
     return false;
   }
   if (stream.entry.size == 0) return true;
   ArchiveLzResult result;
-  archive_lz_decode(block, block_bytes, stream.data.data(), stream.data.size(), &result);
+  if (scrambled) {
+    archive_lz_decode_scrambled(block, block_bytes, position, archive.key, stream.data.data(),
+                                stream.data.size(), &result);
+  } else {
+    archive_lz_decode(block, block_bytes, stream.data.data(), stream.data.size(), &result);
+  }
   return result.complete && result.produced == stream.entry.size;
 }
 
-// Descrambles the stored bytes of a compressed file read into `compressed`
-// and decodes them.
+// Decodes the stored bytes of a compressed file read into `compressed`.
 bool descramble_and_decode(ArchiveStream& stream) {
-  const ArchiveState& archive = *stream.archive;
-  archive_xor(stream.compressed.data(), stream.compressed.size(),
-              archive_data_xor_position(archive, stream.entry, 0), archive.key);
-  return decode_into(stream, stream.compressed.data(), stream.compressed.size());
+  return decode_into(stream, stream.compressed.data(), stream.compressed.size(), true);
+}
+
+// The archive file's bytes [begin, begin + length) where they lie in its
+// mapping, or null. A file cut since it was mapped is read, not mapped: its
+// lost pages would fault.
+const uint8_t* mapped_bytes(ArchiveState& archive, uint64_t begin, uint64_t length) {
+  if (!archive.map_tried) {
+    archive.map_tried = true;
+    archive.mapped = plain_map(archive.file);
+  }
+  if (!archive.mapped.bytes || begin + length > archive.mapped.size) return nullptr;
+  const int64_t now = plain_file_size(archive.file);
+  if (now < 0 || static_cast<uint64_t>(now) < begin + length) return nullptr;
+  return archive.mapped.bytes + begin;
+}
+
+// Reads the stored bytes of a compressed file and decodes them. A block of
+// asset size is read into a buffer kept for the next file on this thread;
+// a larger one into a buffer of its own, so no thread keeps a large one.
+bool read_and_decode(ArchiveStream& stream, uint64_t begin, uint64_t stored) {
+  constexpr uint64_t kept_block_bytes = uint64_t{1} << 20;
+  thread_local asset_buffer kept;
+  asset_buffer own;
+  asset_buffer& block = stored <= kept_block_bytes ? kept : own;
+  try {
+    if (block.size() < stored) block.resize(stored);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  const uint64_t got = plain_file_read_at(block.data(), stored, begin, stream.archive->file);
+  return got == stored && decode_into(stream, block.data(), stored, true);
 }
 
 // A compressed file whose block fails after an asynchronous read reads as empty.
@@ -132,31 +184,28 @@ int archive_stream_open(ArchiveStream& stream, ArchiveState& archive, std::strin
 
   try {
     // Both are written whole (by the read and the decoder) before any read.
+    stream.data = std::move(spare_buffer());
+    spare_buffer() = {};
     stream.data.resize(stream.entry.size);
-    if (!archive.in_memory || archive.image_scrambled) stream.compressed.resize(stored);
+    if (!archive.in_memory && stream.async) stream.compressed.resize(stored);
   } catch (const std::bad_alloc&) {
     stream = ArchiveStream{};
     return -1;
   }
   stream.decoded = true;
   bool sound = true;
-  if (archive.in_memory && !archive.image_scrambled) {
-    sound = decode_into(stream, archive.image() + begin, stored);
-  } else if (archive.in_memory) {
-    std::copy_n(archive.image() + begin, stored, stream.compressed.begin());
-    sound = descramble_and_decode(stream);
-    stream.compressed = {};
-  } else {
+  if (archive.in_memory) {
+    sound = decode_into(stream, archive.image() + begin, stored, archive.image_scrambled);
+  } else if (stream.async) {
     stream.pending_file_position = begin;
-    if (stream.async) {
-      const uint64_t got = plain_file_read_at(stream.compressed.data(), stored, begin, archive.file);
-      stream.compressed.resize(got);
-      stream.pending = 1;
-      return 0;
-    }
     const uint64_t got = plain_file_read_at(stream.compressed.data(), stored, begin, archive.file);
-    sound = got == stored && descramble_and_decode(stream);
-    stream.compressed = {};
+    stream.compressed.resize(got);
+    stream.pending = 1;
+    return 0;
+  } else if (const uint8_t* block = mapped_bytes(archive, begin, stored)) {
+    sound = decode_into(stream, block, stored, true);
+  } else {
+    sound = read_and_decode(stream, begin, stored);
   }
   if (!sound) {
     stream = ArchiveStream{};
@@ -228,6 +277,7 @@ int archive_stream_eof(ArchiveStream& stream) {
 
 int archive_stream_close(ArchiveStream& stream) {
   if (stream.archive) wait_idle(stream);
+  keep_as_spare(std::move(stream.data));
   stream = ArchiveStream{};
   return 0;
 }
@@ -348,9 +398,10 @@ bool archive_file_take_contents(kit_file file, asset_buffer& bytes) {
       stream.data.size() != stream.entry.size) {
     return false;
   }
-  bytes = std::move(stream.data);
+  // The caller's old buffer comes back to be the next decode's.
+  std::swap(bytes, stream.data);
+  stream.data.clear();
   // What is left of the file is nothing, and nothing more to give.
-  stream.data = {};
   stream.decoded = false;
   stream.entry.size = 0;
   stream.position = 0;

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -168,6 +169,20 @@ int64_t plain_size(plain_file file) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) return -1;
   return static_cast<int64_t>(info.st_size);
+}
+
+plain_mapping plain_map(plain_file file) {
+  const int fd = lookup(file);
+  const int64_t size = plain_size(file);
+  if (fd < 0 || size <= 0) return {};
+  void* bytes = ::mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_SHARED, fd, 0);
+  if (bytes == MAP_FAILED) return {};
+  return {static_cast<const uint8_t*>(bytes), static_cast<uint64_t>(size)};
+}
+
+void plain_unmap(plain_mapping& mapping) {
+  if (mapping.bytes) ::munmap(const_cast<uint8_t*>(mapping.bytes), static_cast<size_t>(mapping.size));
+  mapping = {};
 }
 
 int plain_close(plain_file file) {

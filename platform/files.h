@@ -28,6 +28,16 @@ int64_t plain_tell(plain_file file);  // -1 on failure
 int plain_eof(plain_file file);       // 1 at end or on failure
 int64_t plain_size(plain_file file);  // -1 on failure
 int plain_close(plain_file file);     // 0 or -1
+
+// A read-only mapping of a whole file; bytes is null when none was made.
+// Reading past the file's end faults, so a reader checks that the file is
+// still as long as what it reads (plain_size) before it reads.
+struct plain_mapping {
+  const uint8_t* bytes = nullptr;
+  uint64_t size = 0;
+};
+plain_mapping plain_map(plain_file file);
+void plain_unmap(plain_mapping& mapping);  // leaves it empty
 bool plain_exists(const char* game_path);
 std::string current_directory();  // absolute, with "/" separators
 

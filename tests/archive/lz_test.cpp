@@ -18,12 +18,43 @@ struct decoded {
   bool guard_intact = true;
 };
 
+// The block scrambled as an archive stores it, from a scrambling position
+// at each phase of the key (and one past 4 GiB), decodes exactly as the
+// block itself: the same bytes, guard, result and return value.
+void expect_scrambled_decode_agrees(const std::vector<uint8_t>& block, size_t capacity,
+                                    const std::vector<uint8_t>& plain_output,
+                                    const ArchiveLzResult& plain_result, uint32_t plain_returned) {
+  archive_key key{};
+  archive_key_schedule("scrambled-decode-test", key);
+  for (uint64_t position : {uint64_t{0}, uint64_t{5}, uint64_t{11}, uint64_t{19}, (uint64_t{1} << 32) + 3}) {
+    std::vector<uint8_t> scrambled = block;
+    archive_xor(scrambled.data(), scrambled.size(), position, key);
+    ArchiveLzHeader header;
+    if (archive_lz_read_header(block.data(), block.size(), header)) {
+      ArchiveLzHeader read;
+      ASSERT_TRUE(archive_lz_read_scrambled_header(scrambled.data(), scrambled.size(), position, key, read));
+      EXPECT_EQ(read.decompressed_size, header.decompressed_size);
+      EXPECT_EQ(read.block_size, header.block_size);
+      EXPECT_EQ(read.escape, header.escape);
+    }
+    std::vector<uint8_t> output(plain_output.size(), 0xCC);
+    ArchiveLzResult result;
+    const uint32_t returned = archive_lz_decode_scrambled(scrambled.data(), scrambled.size(), position, key,
+                                                          output.data(), capacity, &result);
+    EXPECT_EQ(returned, plain_returned) << "position " << position;
+    EXPECT_EQ(result.complete, plain_result.complete) << "position " << position;
+    EXPECT_EQ(result.produced, plain_result.produced) << "position " << position;
+    EXPECT_TRUE(output == plain_output) << "position " << position;
+  }
+}
+
 decoded decode(const std::vector<uint8_t>& block) {
   decoded out;
   const uint32_t size = archive_lz_decode(block.data(), block.size(), nullptr, 0);
   std::vector<uint8_t> buffer(size + 16, 0xCC);
   out.returned = archive_lz_decode(block.data(), block.size(), buffer.data(), size, &out.result);
   for (size_t i = size; i < buffer.size(); ++i) out.guard_intact = out.guard_intact && buffer[i] == 0xCC;
+  expect_scrambled_decode_agrees(block, size, buffer, out.result, out.returned);
   buffer.resize(size);
   out.bytes = buffer;
   return out;
@@ -177,7 +208,8 @@ TEST(ArchiveLz, TokensThatEndEarlyLeaveTheRestOfTheOutputAsItWas) {
     const auto block = block_of(static_cast<uint32_t>(expected.size() + 300), 0xF0, tokens);
     std::vector<uint8_t> output(expected.size() + 300, 0xCC);
     ArchiveLzResult result;
-    archive_lz_decode(block.data(), block.size(), output.data(), output.size(), &result);
+    const uint32_t returned = archive_lz_decode(block.data(), block.size(), output.data(), output.size(), &result);
+    expect_scrambled_decode_agrees(block, output.size(), output, result, returned);
     EXPECT_TRUE(result.complete) << c.name;
     ASSERT_EQ(result.produced, expected.size()) << c.name;
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), output.begin())) << c.name;

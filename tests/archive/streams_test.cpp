@@ -140,6 +140,21 @@ TEST_F(ArchiveStreams, CompressedFilesAreServedFromTheirDecodedCopy) {
   archive_file_close(plain);
 }
 
+TEST_F(ArchiveStreams, ArchiveCutAfterItsFirstCompressedReadNoLongerServesTheLostFiles) {
+  const auto first = patterned(20000);
+  const auto second = patterned(30000, 5);
+  write_archive("Cut.hal", {{"a_first.bin", first, 1, 0, 0}, {"b_second.bin", second, 1, 0, 0}});
+  const kit_file opened = open(u"Cut/a_first.bin");
+  ASSERT_NE(opened, 0);
+  EXPECT_TRUE(read_all(opened, 4096) == first);
+  archive_file_close(opened);
+  // The archive stays cached (and its bytes mapped); cut on disk, the files
+  // that lay past the cut fail to open instead of faulting.
+  std::filesystem::resize_file(root_ / "Cut.hal", 100);
+  EXPECT_EQ(open(u"Cut/b_second.bin"), 0);
+  EXPECT_EQ(open(u"Cut/a_first.bin"), 0);
+}
+
 TEST_F(ArchiveStreams, BadHandlesFailEveryOperation) {
   write_file("loose.txt", text("x"));
   const kit_file closed = open(u"loose.txt");
