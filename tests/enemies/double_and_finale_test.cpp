@@ -1039,19 +1039,7 @@ TEST_F(FinaleBosses, DyingAndTheKill) {
     hit(*e, 50);
     EXPECT_EQ(stage.kill_count(), 1);
     headless::clear_sound_log();
-    std::map<int32_t, kit_handle> shown;
-    for (int32_t n = 1; n < c.frames; ++n) {
-      step(*e);
-      ASSERT_EQ(e->state, 10);
-      ASSERT_EQ(e->alive, 1) << "dying frame " << n;
-      shown[n] = e->image;
-      if (e->has_contact_shot == 1) {
-        ASSERT_EQ(e->shots[0].active, 0.0) << "the dying body does not hurt";
-      }
-    }
-    step(*e);
-    EXPECT_EQ(e->alive, 0);
-    for (const auto& [n, image] : c.images) EXPECT_EQ(shown[n], image) << "dying frame " << n;
+    ASSERT_NO_FATAL_FAILURE(expect_dying(*e, c.frames, c.images));
     EXPECT_EQ(count_log("play Sound\\nochi00.wav"), c.death_sounds);
     EXPECT_EQ(count_log("play Sound\\e_bom2.wav"), c.explosion_sounds);
     EXPECT_EQ(stage.kill_count(), 1);

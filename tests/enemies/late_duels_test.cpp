@@ -71,6 +71,13 @@ class LateDuels : public boss_bench {
   // The draw that would come next, taken; a test primes it first to see
   // that a frame left it alone.
   static int next_draw(int max) { return random_up_to(max); }
+
+  // The phantom at (450, 300) at its full opacity, in a state of its own
+  // with these hit points; the player on the floor at x.
+  void place_phantom(agra& a, int32_t state, int32_t hp, int32_t player_x) {
+    place_in_state(a, state, 450, 300, 200, player_x, stand30);
+    a.hp = hp;
+  }
 };
 
 constexpr double tolerance = 1e-9;
@@ -716,8 +723,7 @@ TEST_F(LateDuels, PhantomRingSinksAndWindsDown) {
   for (const int32_t hp : {451, 450}) {
     SCOPED_TRACE(testing::Message() << "hp " << hp);
     agra a;
-    place_in_state(a, 2, 450, 300, 200, 100, stand30);
-    a.hp = hp;
+    place_phantom(a, 2, hp, 100);
     run(a, 30);
     const std::vector<fired_shot> ring = fired_of(44);
     const int count = hp > 450 ? 7 : 9;
@@ -755,8 +761,7 @@ TEST_F(LateDuels, PhantomCirclesTheRememberedSpot) {
   for (const int32_t hp : {451, 450}) {
     SCOPED_TRACE(testing::Message() << "hp " << hp);
     agra a;
-    place_in_state(a, 3, 450, 300, 200, 300, stand30);
-    a.hp = hp;
+    place_phantom(a, 3, hp, 300);
     step(a);
     EXPECT_EQ(count_log("play Sound\\e_agra1.wav"), 1);
     EXPECT_EQ(a.image, phantom_cells[0]);
@@ -814,8 +819,7 @@ TEST_F(LateDuels, PhantomDropsFromAbove) {
   for (const int32_t hp : {451, 450}) {
     SCOPED_TRACE(testing::Message() << "hp " << hp);
     agra a;
-    place_in_state(a, 4, 450, 300, 200, 300, stand30);
-    a.hp = hp;
+    place_phantom(a, 4, hp, 300);
     run(a, 30);
     player.x = 500;
     run(a, 19);
@@ -862,8 +866,7 @@ TEST_F(LateDuels, PhantomBurstFromRandomPoints) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "hp " << c.hp << " x " << c.x);
     agra a;
-    place_in_state(a, 5, 450, 300, 200, 100, stand30);
-    a.hp = c.hp;
+    place_phantom(a, 5, c.hp, 100);
     run(a, 29);
     if (c.draws.size() == 2) {
       prime({c.draws[0], c.draws[1]});
@@ -1140,19 +1143,7 @@ TEST_F(LateDuels, DyingAndTheKill) {
     hit_anywhere(*e, 50);
     EXPECT_EQ(stage.kill_count(), 1);
     headless::clear_sound_log();
-    std::map<int32_t, kit_handle> shown;
-    for (int32_t n = 1; n < c.frames; ++n) {
-      step(*e);
-      ASSERT_EQ(e->state, 10);
-      ASSERT_EQ(e->alive, 1) << "dying frame " << n;
-      shown[n] = e->image;
-      if (e->has_contact_shot == 1) {
-        ASSERT_EQ(e->shots[0].active, 0.0) << "the dying body does not hurt";
-      }
-    }
-    step(*e);
-    EXPECT_EQ(e->alive, 0);
-    for (const auto& [n, image] : c.images) EXPECT_EQ(shown[n], image) << "dying frame " << n;
+    ASSERT_NO_FATAL_FAILURE(expect_dying(*e, c.frames, c.images));
     EXPECT_EQ(count_log("play Sound\\nochi00.wav"), c.death_sounds);
     EXPECT_EQ(stage.kill_count(), 1);
   }
