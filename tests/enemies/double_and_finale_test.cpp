@@ -983,11 +983,8 @@ TEST_F(FinaleBosses, EachFightRunsThroughItsPhases) {
     std::vector<int32_t> states{e->state};
     int32_t frames = 0;
     for (; frames < 4000 && e->alive == 1; ++frames) {
-      if (frames % 20 == 0) player.shots[0] = test_shot(2, e->x + 5, e->y + 5, 30, c.blow);
       const int32_t hp_before = e->hp;
-      stage.update(player);
-      player.shots[0].reset();
-      e->draw();  // drawn as the game draws it; some shots draw with random numbers
+      fight_frame(*e, frames % 20 == 0, test_shot(2, e->x + 5, e->y + 5, 30, c.blow));
       if (e->state != states.back()) {
         states.push_back(e->state);
         if (e->state == c.phase_state) entries_hp.push_back(hp_before);

@@ -1285,10 +1285,7 @@ TEST_F(LateBosses, EachFightRunsThroughItsPhases) {
     std::vector<int32_t> hp_at_entry{e->hp};
     int32_t frames = 0;
     for (; frames < 6000 && e->alive == 1; ++frames) {
-      if (frames % 40 == 0) player.shots[0] = test_shot(2, e->x + 5, e->y + 5, 30, c.blow);
-      stage.update(player);
-      player.shots[0].reset();
-      e->draw();
+      fight_frame(*e, frames % 40 == 0, test_shot(2, e->x + 5, e->y + 5, 30, c.blow));
       if (e->state != states.back()) {
         states.push_back(e->state);
         hp_at_entry.push_back(e->hp);

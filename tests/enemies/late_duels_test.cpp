@@ -1052,11 +1052,8 @@ TEST_F(LateDuels, EachFightRunsThroughItsPhases) {
     std::set<int32_t> after;
     for (int n = 0; n < 8000 && b.alive == 1; ++n) {
       const bool due = b.flying == 0 && b.hp <= 900;
-      if (n % 40 == 0 && !due) player.shots[0] = test_shot(2, b.x + 5, b.y + 5, 30, 100, 0, 10);
       const int32_t was_flying = b.flying;
-      stage.update(player);
-      player.shots[0].reset();
-      b.draw();
+      fight_frame(b, n % 40 == 0 && !due, test_shot(2, b.x + 5, b.y + 5, 30, 100, 0, 10));
       if (was_flying == 0 && b.flying == 1) form_hp = b.hp;
       if (b.flying == 1) after.insert(b.state);
     }
@@ -1074,13 +1071,9 @@ TEST_F(LateDuels, EachFightRunsThroughItsPhases) {
     place(m, 400, stand400, 1, 100, stand30);
     std::vector<int32_t> entries_hp;
     for (int n = 0; n < 8000 && m.alive == 1; ++n) {
-      if (n % 40 == 0 && m.state != 7) {
-        player.shots[0] = test_shot(2, m.x + 5, m.y + 5, 30, 100, elements::slash, 10);
-      }
       const int32_t state_before = m.state;
-      stage.update(player);
-      player.shots[0].reset();
-      m.draw();
+      fight_frame(m, n % 40 == 0 && m.state != 7,
+                  test_shot(2, m.x + 5, m.y + 5, 30, 100, elements::slash, 10));
       if (state_before != 7 && m.state == 7) entries_hp.push_back(m.hp);
     }
     EXPECT_EQ(m.alive, 0);
@@ -1097,12 +1090,9 @@ TEST_F(LateDuels, EachFightRunsThroughItsPhases) {
     place(k, 300, stand50, 1, 100, stand30);
     std::map<int32_t, std::set<int32_t>> attacks_by_third;
     for (int n = 0; n < 8000 && k.alive == 1; ++n) {
-      if (n % 40 == 0) player.shots[0] = test_shot(2, k.x + 5, k.y + 5, 30, 40, 0, 10);
       const int32_t state_before = k.state;
       const int32_t hp_before = k.hp;
-      stage.update(player);
-      player.shots[0].reset();
-      k.draw();
+      fight_frame(k, n % 40 == 0, test_shot(2, k.x + 5, k.y + 5, 30, 40, 0, 10));
       if (state_before == 1 && k.state >= 2 && k.state <= 4) {
         attacks_by_third[hp_before > 1600 ? 0 : hp_before > 800 ? 1 : 2].insert(k.state);
       }
