@@ -983,11 +983,8 @@ TEST_F(FinaleBosses, EachFightRunsThroughItsPhases) {
     std::vector<int32_t> states{e->state};
     int32_t frames = 0;
     for (; frames < 4000 && e->alive == 1; ++frames) {
-      if (frames % 20 == 0) player.shots[0] = test_shot(2, e->x + 5, e->y + 5, 30, c.blow);
       const int32_t hp_before = e->hp;
-      stage.update(player);
-      player.shots[0].reset();
-      e->draw();  // drawn as the game draws it; some shots draw with random numbers
+      fight_frame(*e, frames % 20 == 0, test_shot(2, e->x + 5, e->y + 5, 30, c.blow));
       if (e->state != states.back()) {
         states.push_back(e->state);
         if (e->state == c.phase_state) entries_hp.push_back(hp_before);
@@ -1039,19 +1036,7 @@ TEST_F(FinaleBosses, DyingAndTheKill) {
     hit(*e, 50);
     EXPECT_EQ(stage.kill_count(), 1);
     headless::clear_sound_log();
-    std::map<int32_t, kit_handle> shown;
-    for (int32_t n = 1; n < c.frames; ++n) {
-      step(*e);
-      ASSERT_EQ(e->state, 10);
-      ASSERT_EQ(e->alive, 1) << "dying frame " << n;
-      shown[n] = e->image;
-      if (e->has_contact_shot == 1) {
-        ASSERT_EQ(e->shots[0].active, 0.0) << "the dying body does not hurt";
-      }
-    }
-    step(*e);
-    EXPECT_EQ(e->alive, 0);
-    for (const auto& [n, image] : c.images) EXPECT_EQ(shown[n], image) << "dying frame " << n;
+    ASSERT_NO_FATAL_FAILURE(expect_dying(*e, c.frames, c.images));
     EXPECT_EQ(count_log("play Sound\\nochi00.wav"), c.death_sounds);
     EXPECT_EQ(count_log("play Sound\\e_bom2.wav"), c.explosion_sounds);
     EXPECT_EQ(stage.kill_count(), 1);

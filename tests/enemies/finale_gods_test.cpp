@@ -16,6 +16,7 @@
 #include "enemies/flyer_arena.h"
 #include "enemies/horigod3.h"
 #include "enemies/sensei5.h"
+#include "fixtures/enemy_maker.h"
 #include "platform/headless.h"
 #include "platform/internal.h"
 
@@ -85,15 +86,9 @@ TEST_F(FinaleGods, ConstantTables) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const auto e = row.make();
-    EXPECT_EQ(e->max_hp, row.hp);
-    EXPECT_EQ(e->width, row.width);
-    EXPECT_EQ(e->height, row.height);
-    EXPECT_EQ(e->power, row.power);
-    EXPECT_EQ(e->shot_slots, row.shots);
+    const int32_t contact = (row.flags & C) != 0 ? 1 : 0;
+    expect_class_numbers(*e, {row.hp, row.width, row.height, row.power, row.shots, 1, contact, {}});
     EXPECT_EQ(e->element, row.element);
-    EXPECT_EQ(e->flying, 1);
-    EXPECT_EQ(e->has_contact_shot, (row.flags & C) != 0 ? 1 : 0);
-    for (const int32_t a : e->affinity) EXPECT_EQ(a, ENEMY::normal);
   }
 }
 

@@ -20,6 +20,7 @@
 #include "enemies/torisu3.h"
 #include "enemies/wind1.h"
 #include "enemies/wota1.h"
+#include "fixtures/enemy_maker.h"
 #include "platform/headless.h"
 
 namespace {
@@ -57,18 +58,10 @@ TEST_F(Flyers, ConstantTables) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const auto e = row.make();
-    EXPECT_EQ(e->max_hp, row.hp);
-    EXPECT_EQ(e->width, row.width);
-    EXPECT_EQ(e->height, row.height);
-    EXPECT_EQ(e->power, row.power);
-    EXPECT_EQ(e->shot_slots, row.shots);
+    const int32_t contact = (row.flags & C) != 0 ? 1 : 0;
+    expect_class_numbers(
+        *e, {row.hp, row.width, row.height, row.power, row.shots, 1, contact, row.affinities});
     EXPECT_EQ(e->element, row.element);
-    EXPECT_EQ(e->flying, 1);
-    EXPECT_EQ(e->has_contact_shot, (row.flags & C) != 0 ? 1 : 0);
-    std::array<int32_t, ENEMY::affinity_count> want{};
-    want.fill(ENEMY::normal);
-    for (const affinity_entry& a : row.affinities) want[static_cast<size_t>(a.element)] = a.value;
-    EXPECT_EQ(e->affinity, want);
   }
   EXPECT_EQ(stalker().image, images("Image\\stalker.png").handle())
       << "its one picture, from the start";

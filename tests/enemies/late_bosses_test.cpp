@@ -1249,17 +1249,7 @@ TEST_F(LateBosses, DyingAndTheKill) {
     hit(*e, 100);
     EXPECT_EQ(stage.kill_count(), 1);
     headless::clear_sound_log();
-    std::map<int32_t, kit_handle> shown;
-    for (int32_t n = 1; n < c.frames; ++n) {
-      step(*e);
-      ASSERT_EQ(e->state, 10);
-      ASSERT_EQ(e->alive, 1) << "dying frame " << n;
-      shown[n] = e->image;
-      ASSERT_EQ(e->shots.empty() ? 0.0 : e->shots[0].active, 0.0) << "the dying body does not hurt";
-    }
-    step(*e);
-    EXPECT_EQ(e->alive, 0);
-    for (const auto& [n, image] : c.images) EXPECT_EQ(shown[n], image) << "dying frame " << n;
+    ASSERT_NO_FATAL_FAILURE(expect_dying(*e, c.frames, c.images, harmless_by::shot_zero));
     EXPECT_EQ(count_log("play Sound\\nochi00.wav"), 1);
     EXPECT_EQ(headless::sound_log().size(), 1u);
     EXPECT_EQ(stage.kill_count(), 1);
@@ -1295,10 +1285,7 @@ TEST_F(LateBosses, EachFightRunsThroughItsPhases) {
     std::vector<int32_t> hp_at_entry{e->hp};
     int32_t frames = 0;
     for (; frames < 6000 && e->alive == 1; ++frames) {
-      if (frames % 40 == 0) player.shots[0] = test_shot(2, e->x + 5, e->y + 5, 30, c.blow);
-      stage.update(player);
-      player.shots[0].reset();
-      e->draw();
+      fight_frame(*e, frames % 40 == 0, test_shot(2, e->x + 5, e->y + 5, 30, c.blow));
       if (e->state != states.back()) {
         states.push_back(e->state);
         hp_at_entry.push_back(e->hp);

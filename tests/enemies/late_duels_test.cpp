@@ -71,6 +71,13 @@ class LateDuels : public boss_bench {
   // The draw that would come next, taken; a test primes it first to see
   // that a frame left it alone.
   static int next_draw(int max) { return random_up_to(max); }
+
+  // The phantom at (450, 300) at its full opacity, in a state of its own
+  // with these hit points; the player on the floor at x.
+  void place_phantom(agra& a, int32_t state, int32_t hp, int32_t player_x) {
+    place_in_state(a, state, 450, 300, 200, player_x, stand30);
+    a.hp = hp;
+  }
 };
 
 constexpr double tolerance = 1e-9;
@@ -716,8 +723,7 @@ TEST_F(LateDuels, PhantomRingSinksAndWindsDown) {
   for (const int32_t hp : {451, 450}) {
     SCOPED_TRACE(testing::Message() << "hp " << hp);
     agra a;
-    place_in_state(a, 2, 450, 300, 200, 100, stand30);
-    a.hp = hp;
+    place_phantom(a, 2, hp, 100);
     run(a, 30);
     const std::vector<fired_shot> ring = fired_of(44);
     const int count = hp > 450 ? 7 : 9;
@@ -755,8 +761,7 @@ TEST_F(LateDuels, PhantomCirclesTheRememberedSpot) {
   for (const int32_t hp : {451, 450}) {
     SCOPED_TRACE(testing::Message() << "hp " << hp);
     agra a;
-    place_in_state(a, 3, 450, 300, 200, 300, stand30);
-    a.hp = hp;
+    place_phantom(a, 3, hp, 300);
     step(a);
     EXPECT_EQ(count_log("play Sound\\e_agra1.wav"), 1);
     EXPECT_EQ(a.image, phantom_cells[0]);
@@ -814,8 +819,7 @@ TEST_F(LateDuels, PhantomDropsFromAbove) {
   for (const int32_t hp : {451, 450}) {
     SCOPED_TRACE(testing::Message() << "hp " << hp);
     agra a;
-    place_in_state(a, 4, 450, 300, 200, 300, stand30);
-    a.hp = hp;
+    place_phantom(a, 4, hp, 300);
     run(a, 30);
     player.x = 500;
     run(a, 19);
@@ -862,8 +866,7 @@ TEST_F(LateDuels, PhantomBurstFromRandomPoints) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "hp " << c.hp << " x " << c.x);
     agra a;
-    place_in_state(a, 5, 450, 300, 200, 100, stand30);
-    a.hp = c.hp;
+    place_phantom(a, 5, c.hp, 100);
     run(a, 29);
     if (c.draws.size() == 2) {
       prime({c.draws[0], c.draws[1]});
@@ -1049,11 +1052,8 @@ TEST_F(LateDuels, EachFightRunsThroughItsPhases) {
     std::set<int32_t> after;
     for (int n = 0; n < 8000 && b.alive == 1; ++n) {
       const bool due = b.flying == 0 && b.hp <= 900;
-      if (n % 40 == 0 && !due) player.shots[0] = test_shot(2, b.x + 5, b.y + 5, 30, 100, 0, 10);
       const int32_t was_flying = b.flying;
-      stage.update(player);
-      player.shots[0].reset();
-      b.draw();
+      fight_frame(b, n % 40 == 0 && !due, test_shot(2, b.x + 5, b.y + 5, 30, 100, 0, 10));
       if (was_flying == 0 && b.flying == 1) form_hp = b.hp;
       if (b.flying == 1) after.insert(b.state);
     }
@@ -1071,13 +1071,9 @@ TEST_F(LateDuels, EachFightRunsThroughItsPhases) {
     place(m, 400, stand400, 1, 100, stand30);
     std::vector<int32_t> entries_hp;
     for (int n = 0; n < 8000 && m.alive == 1; ++n) {
-      if (n % 40 == 0 && m.state != 7) {
-        player.shots[0] = test_shot(2, m.x + 5, m.y + 5, 30, 100, elements::slash, 10);
-      }
       const int32_t state_before = m.state;
-      stage.update(player);
-      player.shots[0].reset();
-      m.draw();
+      fight_frame(m, n % 40 == 0 && m.state != 7,
+                  test_shot(2, m.x + 5, m.y + 5, 30, 100, elements::slash, 10));
       if (state_before != 7 && m.state == 7) entries_hp.push_back(m.hp);
     }
     EXPECT_EQ(m.alive, 0);
@@ -1094,12 +1090,9 @@ TEST_F(LateDuels, EachFightRunsThroughItsPhases) {
     place(k, 300, stand50, 1, 100, stand30);
     std::map<int32_t, std::set<int32_t>> attacks_by_third;
     for (int n = 0; n < 8000 && k.alive == 1; ++n) {
-      if (n % 40 == 0) player.shots[0] = test_shot(2, k.x + 5, k.y + 5, 30, 40, 0, 10);
       const int32_t state_before = k.state;
       const int32_t hp_before = k.hp;
-      stage.update(player);
-      player.shots[0].reset();
-      k.draw();
+      fight_frame(k, n % 40 == 0, test_shot(2, k.x + 5, k.y + 5, 30, 40, 0, 10));
       if (state_before == 1 && k.state >= 2 && k.state <= 4) {
         attacks_by_third[hp_before > 1600 ? 0 : hp_before > 800 ? 1 : 2].insert(k.state);
       }
@@ -1140,19 +1133,7 @@ TEST_F(LateDuels, DyingAndTheKill) {
     hit_anywhere(*e, 50);
     EXPECT_EQ(stage.kill_count(), 1);
     headless::clear_sound_log();
-    std::map<int32_t, kit_handle> shown;
-    for (int32_t n = 1; n < c.frames; ++n) {
-      step(*e);
-      ASSERT_EQ(e->state, 10);
-      ASSERT_EQ(e->alive, 1) << "dying frame " << n;
-      shown[n] = e->image;
-      if (e->has_contact_shot == 1) {
-        ASSERT_EQ(e->shots[0].active, 0.0) << "the dying body does not hurt";
-      }
-    }
-    step(*e);
-    EXPECT_EQ(e->alive, 0);
-    for (const auto& [n, image] : c.images) EXPECT_EQ(shown[n], image) << "dying frame " << n;
+    ASSERT_NO_FATAL_FAILURE(expect_dying(*e, c.frames, c.images));
     EXPECT_EQ(count_log("play Sound\\nochi00.wav"), c.death_sounds);
     EXPECT_EQ(stage.kill_count(), 1);
   }

@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,7 +21,8 @@
 #include "enemies/nochi3.h"
 #include "enemies/noroi.h"
 #include "enemies/rnochi2.h"
-#include "enemies/walker_arena.h"
+#include "fixtures/enemy_bench.h"
+#include "fixtures/enemy_maker.h"
 #include "platform/headless.h"
 
 namespace {
@@ -46,102 +46,19 @@ constexpr auto small_room = walled_room<13, 10>();
 // 800x700: open from x 50 to 749 and from y 50 to 649.
 constexpr auto large_room = walled_room<16, 14>();
 
-struct fired_shot {
-  int32_t frame = 0;
-  int32_t kind = 0;
-  double angle = 0.0;
-  int32_t x = 0;
-  int32_t y = 0;
-  int32_t power = 0;
-};
-using shot_log = std::vector<fired_shot>;
-
-template <class E>
-std::unique_ptr<ENEMY> make() {
-  return std::make_unique<E>();
-}
-using maker = std::unique_ptr<ENEMY> (*)();
-
-class MasterAndSmallBosses : public walker_arena {
+class MasterAndSmallBosses : public enemy_bench {
  protected:
   void SetUp() override {
-    walker_arena::SetUp();
+    enemy_bench::SetUp();
     stage.map.load(640, 480, small_room);
   }
 
   void use_large_room() { stage.map.load(800, 700, large_room); }
 
-  // Alone in slot 0, from its spawn even when it was already in play.
-  void put(ENEMY& e, int32_t at_x, int32_t at_y, int32_t facing = 1) {
-    free_slots();
-    e.alive = 0;
-    ASSERT_EQ(stage.spawn_enemy(&e, 1, at_x, at_y, facing), 0);
-    frame_number = 0;
-    fired.clear();
-  }
-
-  // One frame of the body without hit tests: its tick, then its shots,
-  // logging the shots fired before their first update moves them.
-  void step(ENEMY& e) {
-    ++frame_number;
-    e.tick(player);
-    for (const shot& s : e.shots) {
-      if (s.kind != shot::free_kind && s.kind != shot::contact_kind && s.age == 0) {
-        fired.push_back({frame_number, s.kind, s.angle, static_cast<int32_t>(s.x),
-                         static_cast<int32_t>(s.y), s.power});
-      }
-    }
-    if (e.stun < 1) {
-      for (shot& s : e.shots) s.update();
-    }
-  }
-  void steps(ENEMY& e, int n) {
-    for (int i = 0; i < n; ++i) step(e);
-  }
-
-  // One stage frame with a 30x30 shot of the player on the body's centre;
-  // the hit points it took. The shot gives no blink, so hits can follow.
-  int32_t hit(ENEMY& e, int32_t hit_power, int32_t hit_element) {
-    player.shots[0] = test_shot(2, centre_x(e) - 15, centre_y(e) - 15, 30, hit_power,
-                                hit_element, 0);
-    const int32_t before = e.hp;
-    frames(1);
-    player.shots[0].reset();
-    return before - e.hp;
-  }
-
   // The player's centre at a point.
   void player_centre_at(int32_t cx, int32_t cy) {
     park_player(cx - player.width / 2, cy - player.height / 2);
   }
-
-  // The first call from call `from` on, counted from the seed, whose draw
-  // for max satisfies the test; the source is left at its seed.
-  static int first_draw(int max, const std::function<bool(int)>& wanted, int from = 0) {
-    reseed_random();
-    int found = -1;
-    for (int i = 0; i < 20000 && found < 0; ++i) {
-      if (wanted(random_up_to(max)) && i >= from) found = i;
-    }
-    reseed_random();
-    return found;
-  }
-
-  static void expect_log(const shot_log& got, const shot_log& want) {
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t i = 0; i < got.size(); ++i) {
-      SCOPED_TRACE(testing::Message() << "shot " << i << " of frame " << want[i].frame);
-      EXPECT_EQ(got[i].frame, want[i].frame);
-      EXPECT_EQ(got[i].kind, want[i].kind);
-      EXPECT_NEAR(got[i].angle, want[i].angle, 1e-12);
-      EXPECT_EQ(got[i].x, want[i].x);
-      EXPECT_EQ(got[i].y, want[i].y);
-      EXPECT_EQ(got[i].power, want[i].power);
-    }
-  }
-
-  int32_t frame_number = 0;
-  shot_log fired;
 };
 
 TEST_F(MasterAndSmallBosses, ConstantTable) {
@@ -252,7 +169,8 @@ TEST_F(MasterAndSmallBosses, MasterVolleysByTheirRollAndStrength) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const int skip = first_draw(100, [&](int r) { return r >= c.lowest_roll && r <= c.highest_roll; });
+    const int skip =
+        first_draw(100, [&](int r, int) { return r >= c.lowest_roll && r <= c.highest_roll; });
     ASSERT_GE(skip, 0);
     master m;
     put(m, 200, 150, 0);
@@ -264,7 +182,7 @@ TEST_F(MasterAndSmallBosses, MasterVolleysByTheirRollAndStrength) {
     EXPECT_EQ(m.state, 2);
     steps(m, 1);
     EXPECT_EQ(m.state, 0);
-    expect_log(fired, c.shots);
+    expect_shots(fired, c.shots, 1e-12, true);
     EXPECT_EQ(count_log("play Sound\\e_upepe.wav"), 1);
     if (c.lowest_roll == 70) {
       // A new diagonal from the next two draws.
@@ -458,7 +376,7 @@ TEST_F(MasterAndSmallBosses, Nochi00RisesByItsHitPoints) {
     steps(n, 49);
     int aimed = 0;
     int waves = 0;
-    for (const fired_shot& s : fired) {
+    for (const logged_shot& s : fired) {
       if (s.kind == 3 && s.frame >= 123 && s.frame <= 132) ++aimed;
       if (s.kind == 10) {
         ++waves;
@@ -550,7 +468,7 @@ TEST_F(MasterAndSmallBosses, GiantsWalkIdleOrJumpByTheFramesRoll) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.name << " on a roll of " << c.roll);
-    const int skip = first_draw(100, [&](int r) { return r == c.roll; });
+    const int skip = first_draw(100, [&](int r, int) { return r == c.roll; });
     ASSERT_GE(skip, 0);
     const std::unique_ptr<ENEMY> e = c.build();
     put(*e, 300, 250, 1);
@@ -584,7 +502,7 @@ TEST_F(MasterAndSmallBosses, OnlyNochi3FiresARingAtTheTopOfEachJump) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const int skip = first_draw(100, [&](int r) { return r >= c.jump_roll; });
+    const int skip = first_draw(100, [&](int r, int) { return r >= c.jump_roll; });
     const std::unique_ptr<ENEMY> e = c.build();
     put(*e, 300, 450, 1);
     steps(*e, 1);
@@ -597,7 +515,7 @@ TEST_F(MasterAndSmallBosses, OnlyNochi3FiresARingAtTheTopOfEachJump) {
     while (e->state == 0 && frame_number < 200) steps(*e, 1);
     EXPECT_EQ(e->state, 1) << "landed";
     EXPECT_EQ(static_cast<int>(fired.size()), c.ring_shots);
-    for (const fired_shot& s : fired) {
+    for (const logged_shot& s : fired) {
       EXPECT_EQ(s.frame, jumped_at + c.top_frame);
       EXPECT_EQ(s.kind, 3);
       EXPECT_EQ(s.power, 30);
@@ -614,14 +532,14 @@ TEST_F(MasterAndSmallBosses, NoroiDropsItsCurtainEvery100FramesOnTheGround) {
   steps(n, 250);
   ASSERT_EQ(n.state, 1);
   std::vector<int32_t> frames_fired;
-  for (const fired_shot& s : fired) {
+  for (const logged_shot& s : fired) {
     if (frames_fired.empty() || frames_fired.back() != s.frame) frames_fired.push_back(s.frame);
   }
   // 100 px of fall lands it in frame 15; the curtain falls from frame 16.
   EXPECT_EQ(frames_fired, (std::vector<int32_t>{16, 116, 216}));
   ASSERT_GE(fired.size(), 6u);
   for (int32_t i = 0; i < 6; ++i) {
-    const fired_shot& s = fired[static_cast<size_t>(i)];
+    const logged_shot& s = fired[static_cast<size_t>(i)];
     EXPECT_EQ(s.kind, 9);
     EXPECT_EQ(s.x, 50 + 104 * i);
     EXPECT_EQ(s.y, 0);
@@ -658,7 +576,7 @@ TEST_F(MasterAndSmallBosses, NoroiMovesToAnotherSpotAtEachHitBelow400) {
     SCOPED_TRACE(testing::Message() << "on spot " << c.standing_on << ", roll " << c.roll);
     settle(n);
     n.param_a = c.standing_on;
-    const int skip = first_draw(3, [&](int r) { return r == c.roll; }, 2);
+    const int skip = first_draw(3, [&](int r, int) { return r == c.roll; }, 2);
     ASSERT_GE(skip, 2);
     reseed_random();
     skip_draws(skip - 2);

@@ -12,6 +12,7 @@
 #include "enemies/ningenking.h"
 #include "enemies/ningenking2.h"
 #include "enemies/ningenking3.h"
+#include "fixtures/enemy_maker.h"
 
 namespace {
 
@@ -51,19 +52,10 @@ TEST_F(HumanKing, ConstantTables) {
       {"ningenking2", make<ningenking2>, 3000, 200, 400, 30, 500},
       {"ningenking3", make<ningenking3>, 1600, 400, 400, 30, 500},
   };
-  std::array<int32_t, ENEMY::affinity_count> normal{};
-  normal.fill(ENEMY::normal);
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const auto e = row.make();
-    EXPECT_EQ(e->max_hp, row.hp);
-    EXPECT_EQ(e->width, row.width);
-    EXPECT_EQ(e->height, row.height);
-    EXPECT_EQ(e->power, row.power);
-    EXPECT_EQ(e->shot_slots, row.shots);
-    EXPECT_EQ(e->flying, 0);
-    EXPECT_EQ(e->has_contact_shot, 0);
-    EXPECT_EQ(e->affinity, normal);
+    expect_class_numbers(*row.make(),
+                         {row.hp, row.width, row.height, row.power, row.shots, 0, 0, {}});
   }
 }
 

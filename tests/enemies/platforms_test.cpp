@@ -19,6 +19,7 @@
 #include "enemies/step4.h"
 #include "enemies/step5.h"
 #include "enemies/stepnochi.h"
+#include "fixtures/enemy_bench.h"
 #include "platform/headless.h"
 
 namespace {
@@ -34,33 +35,17 @@ struct board_arrays {
   std::array<hari, 1> spikes{};
 };
 
-// Spawns one element of the array the member names; null when none is free.
-using spawner = ENEMY* (*)(board_arrays&, test_stage&, int32_t x, int32_t y, int32_t facing);
-template <auto member>
-ENEMY* spawn(board_arrays& arrays, test_stage& stage, int32_t x, int32_t y, int32_t facing) {
-  auto& array = arrays.*member;
-  const int32_t i = stage.spawn_enemy(array, x, y, facing);
-  return i < 0 ? nullptr : &array[static_cast<size_t>(i)];
-}
+using spawner = array_spawner<board_arrays>;
 
 // The ledge room of the enemy shape: floor top 200 with a gap at x 300-399,
 // a wall at x 550-599 over y 150-199, the map 600 wide.
-class Platforms : public enemy_shape_test {
+class Platforms : public array_field_test<board_arrays> {
  protected:
   void SetUp() override {
-    enemy_shape_test::SetUp();
-    game_input.clear();
-    game_input.mana_weapon_use = game_input.mana_weapon_use_pressed = 0;
+    array_field_test::SetUp();
     camera_x = camera_y = 0;
-    arrays = std::make_unique<board_arrays>();
   }
 
-  // Everything placed so far leaves the field.
-  void clear_field() {
-    for (ENEMY* e : stage.enemy_slots) {
-      if (e != nullptr) e->alive = 0;
-    }
-  }
   // The player (30x30) standing with its top-left at (x, y).
   void stand_player(int32_t x, int32_t y) {
     player.x = x;
@@ -76,8 +61,6 @@ class Platforms : public enemy_shape_test {
     stage.update(player);
     player.advance_frame();
   }
-
-  std::unique_ptr<board_arrays> arrays;
 };
 
 TEST_F(Platforms, BoardsHoverUnhurtAndHandTheirStepToRiders) {

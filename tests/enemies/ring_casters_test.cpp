@@ -15,6 +15,7 @@
 #include "enemies/himoq2.h"
 #include "enemies/majin2.h"
 #include "enemies/majin3.h"
+#include "fixtures/enemy_maker.h"
 #include "platform/headless.h"
 
 namespace {
@@ -45,18 +46,11 @@ TEST_F(RingCasters, ConstantTables) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const auto e = row.make();
-    EXPECT_EQ(e->max_hp, row.hp);
-    EXPECT_EQ(e->width, row.width);
-    EXPECT_EQ(e->height, row.height);
-    EXPECT_EQ(e->power, row.power);
-    EXPECT_EQ(e->shot_slots, row.shots);
+    const int32_t flying = (row.flags & F) != 0 ? 1 : 0;
+    const int32_t contact = (row.flags & C) != 0 ? 1 : 0;
+    expect_class_numbers(
+        *e, {row.hp, row.width, row.height, row.power, row.shots, flying, contact, row.affinities});
     EXPECT_EQ(e->element, 0);
-    EXPECT_EQ(e->flying, (row.flags & F) != 0 ? 1 : 0);
-    EXPECT_EQ(e->has_contact_shot, (row.flags & C) != 0 ? 1 : 0);
-    std::array<int32_t, ENEMY::affinity_count> want{};
-    want.fill(ENEMY::normal);
-    for (const affinity_entry& a : row.affinities) want[static_cast<size_t>(a.element)] = a.value;
-    EXPECT_EQ(e->affinity, want);
   }
 }
 

@@ -31,6 +31,7 @@
 #include "enemies/sanme.h"
 #include "enemies/sanmeura.h"
 #include "enemies/seikisi.h"
+#include "fixtures/enemy_maker.h"
 #include "platform/headless.h"
 #include "platform/internal.h"
 
@@ -49,12 +50,6 @@ constexpr std::array<int32_t, arena_columns * 20> arena_table = [] {
 }();
 constexpr int32_t stand50 = 250;
 constexpr int32_t stand100 = 200;
-
-template <class E>
-std::unique_ptr<ENEMY> make() {
-  return std::make_unique<E>();
-}
-using maker = std::unique_ptr<ENEMY> (*)();
 
 struct fired_shot {
   int32_t frame = 0;
@@ -197,15 +192,11 @@ class Shooters : public enemy_shape_test {
 };
 
 TEST_F(Shooters, ConstantTable) {
-  struct affinity_value {
-    int32_t element;
-    int32_t value;
-  };
   const struct {
     const char* name;
     maker build;
     int32_t hp, width, height, power, shots, flying, contact;
-    std::vector<affinity_value> affinities;  // the rest are normal
+    std::vector<affinity_entry> affinities;  // the rest are normal
   } cases[] = {
       {"akusan", make<akusan>, 40, 50, 50, 40, 30, 0, 0, {}},
       {"akusan2", make<akusan2>, 40, 50, 50, 40, 30, 0, 0, {}},
@@ -230,20 +221,9 @@ TEST_F(Shooters, ConstantTable) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::unique_ptr<ENEMY> e = c.build();
-    EXPECT_EQ(e->max_hp, c.hp);
-    EXPECT_EQ(e->hp, c.hp);
-    EXPECT_EQ(e->width, c.width);
-    EXPECT_EQ(e->height, c.height);
-    EXPECT_EQ(e->power, c.power);
-    EXPECT_EQ(e->shot_slots, c.shots);
-    EXPECT_EQ(e->flying, c.flying);
-    EXPECT_EQ(e->has_contact_shot, c.contact);
-    EXPECT_EQ(e->rideable, 0);
-    EXPECT_EQ(e->alive, 0);
-    std::array<int32_t, ENEMY::affinity_count> want{};
-    want.fill(ENEMY::normal);
-    for (const affinity_value& a : c.affinities) want[a.element] = a.value;
-    EXPECT_EQ(e->affinity, want);
+    expect_class_numbers(
+        *e, {c.hp, c.width, c.height, c.power, c.shots, c.flying, c.contact, c.affinities});
+    expect_unplaced(*e);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "enemies/gorozo2.h"
 #include "enemies/gorozo3.h"
 #include "enemies/gorozo4.h"
+#include "fixtures/enemy_maker.h"
 #include "platform/headless.h"
 
 namespace {
@@ -80,15 +81,8 @@ TEST_F(Sorcerer, ConstantTables) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const auto e = row.make();
-    EXPECT_EQ(e->max_hp, row.hp);
-    EXPECT_EQ(e->width, row.width);
-    EXPECT_EQ(e->height, row.height);
-    EXPECT_EQ(e->power, row.power);
-    EXPECT_EQ(e->shot_slots, row.shots);
+    expect_class_numbers(*e, {row.hp, row.width, row.height, row.power, row.shots, 1, 0, {}});
     EXPECT_EQ(e->element, 0);
-    EXPECT_EQ(e->flying, 1);
-    EXPECT_EQ(e->has_contact_shot, 0);
-    for (const int32_t a : e->affinity) EXPECT_EQ(a, ENEMY::normal);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "enemies/hari9.h"
 #include "enemies/sample_enemy.h"
 #include "enemies/step.h"
+#include "fixtures/enemy_bench.h"
 
 namespace {
 
@@ -35,33 +36,11 @@ struct spike_arrays {
   std::array<step, 1> boards{};
 };
 
-// Spawns one element of the array the member names; null when none is free.
-using spawner = ENEMY* (*)(spike_arrays&, test_stage&, int32_t x, int32_t y, int32_t facing);
-template <auto member>
-ENEMY* spawn(spike_arrays& arrays, test_stage& stage, int32_t x, int32_t y, int32_t facing) {
-  auto& array = arrays.*member;
-  const int32_t i = stage.spawn_enemy(array, x, y, facing);
-  return i < 0 ? nullptr : &array[static_cast<size_t>(i)];
-}
+using spawner = array_spawner<spike_arrays>;
 
 // The ledge room: floor top 200 with a gap at x 300-399, a wall at
 // x 550-599 over y 150-199, the map 600x300.
-class Spikes : public enemy_shape_test {
- protected:
-  void SetUp() override {
-    enemy_shape_test::SetUp();
-    game_input.clear();
-    game_input.mana_weapon_use = game_input.mana_weapon_use_pressed = 0;
-    arrays = std::make_unique<spike_arrays>();
-  }
-  void clear_field() {
-    for (ENEMY* e : stage.enemy_slots) {
-      if (e != nullptr) e->alive = 0;
-    }
-  }
-
-  std::unique_ptr<spike_arrays> arrays;
-};
+class Spikes : public array_field_test<spike_arrays> {};
 
 TEST_F(Spikes, EachMovesItsWayAndNothingHarmsIt) {
   const kit_handle small = images("Image\\hari.png");

@@ -20,7 +20,8 @@
 #include "enemies/sensei2.h"
 #include "enemies/sensei3.h"
 #include "enemies/sensei4.h"
-#include "enemies/walker_arena.h"
+#include "fixtures/enemy_bench.h"
+#include "fixtures/enemy_maker.h"
 #include "platform/headless.h"
 
 namespace {
@@ -40,67 +41,18 @@ constexpr std::array<int32_t, 13 * 20> duel_room = [] {
   return table;
 }();
 
-struct fired_shot {
-  int32_t frame = 0;
-  int32_t kind = 0;
-  double angle = 0.0;
-  int32_t x = 0;
-  int32_t y = 0;
-  int32_t power = 0;
-};
-using shot_log = std::vector<fired_shot>;
-
-template <class E>
-std::unique_ptr<ENEMY> make() {
-  return std::make_unique<E>();
-}
-using maker = std::unique_ptr<ENEMY> (*)();
-
-class TeacherDuels : public walker_arena {
+class TeacherDuels : public enemy_bench {
  protected:
   void SetUp() override {
-    walker_arena::SetUp();
+    enemy_bench::SetUp();
     stage.map.load(640, 480, duel_room);
   }
 
   // Alone in slot 0 at (200, 150), from its spawn; the player's centre at
   // (415, 415).
   void put(ENEMY& e) {
-    free_slots();
-    e.alive = 0;
-    ASSERT_EQ(stage.spawn_enemy(&e, 1, 200, 150, 1), 0);
+    enemy_bench::put(e, 200, 150, 1);
     park_player(400, 400);
-    frame_number = 0;
-    fired.clear();
-  }
-
-  // One frame of the body without hit tests, logging the shots fired
-  // before their first update moves them.
-  void step(ENEMY& e) {
-    ++frame_number;
-    e.tick(player);
-    for (const shot& s : e.shots) {
-      if (s.kind != shot::free_kind && s.age == 0) {
-        fired.push_back({frame_number, s.kind, s.angle, static_cast<int32_t>(s.x),
-                         static_cast<int32_t>(s.y), s.power});
-      }
-    }
-    if (e.stun < 1) {
-      for (shot& s : e.shots) s.update();
-    }
-  }
-  void steps(ENEMY& e, int n) {
-    for (int i = 0; i < n; ++i) step(e);
-  }
-
-  // One stage frame with a 30x30 shot of the player on the body's centre
-  // that gives no blink; the hit points it took.
-  int32_t hit(ENEMY& e, int32_t hit_power) {
-    player.shots[0] = test_shot(2, centre_x(e) - 15, centre_y(e) - 15, 30, hit_power, 9, 0);
-    const int32_t before = e.hp;
-    frames(1);
-    player.shots[0].reset();
-    return before - e.hp;
   }
 
   // Flips shown by one stage frame (a cut-in shows 80).
@@ -109,23 +61,6 @@ class TeacherDuels : public walker_arena {
     frames(1);
     return headless::flips() - before;
   }
-
-  // The first call from the seed whose draw for max satisfies the test;
-  // the source is left at its seed.
-  static int first_draw(int max, const std::function<bool(int, int)>& wanted) {
-    reseed_random();
-    std::vector<int> draws;
-    int found = -1;
-    for (int i = 0; i < 20000 && found < 0; ++i) {
-      draws.push_back(random_up_to(max));
-      if (i > 0 && wanted(draws[static_cast<size_t>(i - 1)], draws.back())) found = i - 1;
-    }
-    reseed_random();
-    return found;
-  }
-
-  int32_t frame_number = 0;
-  shot_log fired;
 };
 
 TEST_F(TeacherDuels, ConstantTable) {
@@ -245,13 +180,13 @@ TEST_F(TeacherDuels, WhatEachPatternFires) {
     EXPECT_EQ(e->state, c.ends_at == 0 ? c.state : 0);
     std::map<int32_t, int32_t> counts;
     std::vector<int32_t> volley_frames;
-    for (const fired_shot& s : fired) {
+    for (const logged_shot& s : fired) {
       ++counts[s.kind];
       if (volley_frames.empty() || volley_frames.back() != s.frame) volley_frames.push_back(s.frame);
     }
     for (const kind_count& k : c.shots) {
       EXPECT_EQ(counts[k.kind], k.count) << "kind " << k.kind;
-      for (const fired_shot& s : fired) {
+      for (const logged_shot& s : fired) {
         if (s.kind == k.kind) {
           EXPECT_EQ(s.power, k.power) << "kind " << k.kind;
         }
@@ -366,19 +301,10 @@ TEST_F(TeacherDuels, WhereAVolleyGoes) {
     steps(*e, c.frame);
     const double aim = std::atan2(415.0 - centre_y(*e), 415.0 - centre_x(*e));
     shot_log got;
-    for (const fired_shot& s : fired) {
+    for (const logged_shot& s : fired) {
       if (s.frame == c.frame) got.push_back(s);
     }
-    const shot_log want = c.want(*e, aim);
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t i = 0; i < got.size(); ++i) {
-      SCOPED_TRACE(testing::Message() << "shot " << i);
-      EXPECT_EQ(got[i].kind, want[i].kind);
-      EXPECT_NEAR(got[i].angle, want[i].angle, 1e-9);
-      EXPECT_EQ(got[i].x, want[i].x);
-      EXPECT_EQ(got[i].y, want[i].y);
-      EXPECT_EQ(got[i].power, want[i].power);
-    }
+    expect_shots(got, c.want(*e, aim), 1e-9, false);
   }
 }
 
