@@ -260,22 +260,7 @@ TEST_F(DeerMari, WedgeBloomCirclesAndReleases) {
 
 TEST_F(DeerMari, DeathlashPaidOnlyWhenConfirmed) {
   skill(30);
-  p.gauge = 200;
-  p.ms = 60;
-  game_input.command = 4;
-  frame();
-  ASSERT_EQ(p.state, 14);
-  frames(14);
-  EXPECT_EQ(p.state, 0) << "not confirmed in time";
-  EXPECT_EQ(p.ms, 60);
-
-  p.state = 14;
-  p.state_timer = 0;
-  frames(11);
-  game_input.attack_pressed = 1;  // the twelfth frame
-  frame();
-  EXPECT_EQ(p.ms, 0);
-  EXPECT_EQ(p.gauge, 0);
+  ASSERT_NO_FATAL_FAILURE(special_missed_then_confirmed(60));
   const int confirmed = frame_number;
   frames(44);
   EXPECT_EQ(p.blink, 1);
