@@ -103,51 +103,30 @@ TEST_F(DeerMari, HellTrapThrowsThreeBladesDownAndForward) {
 
 TEST_F(DeerMari, MovingSpeeds) {
   const struct {
-    const char* name;
-    int32_t state;
-    bool airborne, fast;
-    int frames;
-    int32_t dx, dy, image;  // dy -1: left to gravity
+    run_case run;
+    int32_t image;  // -1: not checked
   } cases[] = {
-      {"walk", 1, false, false, 8, 40, 0, -1},
-      {"fast walk", 1, false, true, 8, 80, 0, -1},
-      {"air steer", 0, true, false, 4, 20, -1, 1},
-      {"fast air steer", 0, true, true, 4, 40, -1, 1},
-      {"dash", 4, false, false, 8, 80, 0, 2},
-      {"fast dash", 4, false, true, 8, 160, 0, 2},
-      {"glide", 8, false, false, 4, 44, 0, 2},
-      {"fast glide", 8, false, true, 4, 80, 0, 2},
-      {"air dash", 9, true, false, 8, 80, -1, 2},
-      {"fast air dash", 9, true, true, 8, 160, -1, 2},
-      {"dash jump", 5, true, false, 4, 40, -1, 2},
-      {"fast dash jump", 5, true, true, 4, 80, -1, 2},
-      {"dive", 13, true, false, 3, 42, 61, 0},
-      {"fast dive", 13, true, true, 3, 66, 85, 0},
+      {{"walk", 1, false, false, 8, 40, 0}, -1},
+      {{"fast walk", 1, false, true, 8, 80, 0}, -1},
+      {{"air steer", 0, true, false, 4, 20, -1}, 1},
+      {{"fast air steer", 0, true, true, 4, 40, -1}, 1},
+      {{"dash", 4, false, false, 8, 80, 0}, 2},
+      {{"fast dash", 4, false, true, 8, 160, 0}, 2},
+      {{"glide", 8, false, false, 4, 44, 0}, 2},
+      {{"fast glide", 8, false, true, 4, 80, 0}, 2},
+      {{"air dash", 9, true, false, 8, 80, -1}, 2},
+      {{"fast air dash", 9, true, true, 8, 160, -1}, 2},
+      {{"dash jump", 5, true, false, 4, 40, -1}, 2},
+      {{"fast dash jump", 5, true, true, 4, 80, -1}, 2},
+      {{"dive", 13, true, false, 3, 42, 61}, 0},
+      {{"fast dive", 13, true, true, 3, 66, 85}, 0},
   };
   for (const auto& c : cases) {
     fresh();
     mari();
-    p.x = 100;
-    skill(10);
-    if (c.fast) {
-      skill(16);
-      game_input.action = 1;
-    }
-    if (c.airborne) {
-      p.y = 100;
-      p.grounded = 0;
-    }
-    p.state = c.state;
-    p.action_value = c.state == 13 ? 2 : c.state == 8 ? 1 : 0;
-    game_input.right = 1;
-    const int32_t y0 = p.y;
-    frames(c.frames);
-    EXPECT_EQ(p.x - 100, c.dx) << c.name;
-    if (c.dy >= 0) {
-      EXPECT_EQ(p.y - y0, c.dy) << c.name;
-    }
+    expect_run(c.run);
     if (c.image >= 0) {
-      EXPECT_EQ(p.image, cell(c.image)) << c.name;
+      EXPECT_EQ(p.image, cell(c.image)) << c.run.name;
     }
   }
 }
@@ -260,22 +239,7 @@ TEST_F(DeerMari, WedgeBloomCirclesAndReleases) {
 
 TEST_F(DeerMari, DeathlashPaidOnlyWhenConfirmed) {
   skill(30);
-  p.gauge = 200;
-  p.ms = 60;
-  game_input.command = 4;
-  frame();
-  ASSERT_EQ(p.state, 14);
-  frames(14);
-  EXPECT_EQ(p.state, 0) << "not confirmed in time";
-  EXPECT_EQ(p.ms, 60);
-
-  p.state = 14;
-  p.state_timer = 0;
-  frames(11);
-  game_input.attack_pressed = 1;  // the twelfth frame
-  frame();
-  EXPECT_EQ(p.ms, 0);
-  EXPECT_EQ(p.gauge, 0);
+  ASSERT_NO_FATAL_FAILURE(special_missed_then_confirmed(60));
   const int confirmed = frame_number;
   frames(44);
   EXPECT_EQ(p.blink, 1);

@@ -10,62 +10,12 @@
 #include "core/globals.h"
 #include "core/image_catalogue.h"
 #include "core/input.h"
+#include "fixtures/player_stage.h"
 #include "fixtures/test_stage.h"
 
 namespace {
 
-void release_keys() {
-  game_input.clear();
-  game_input.mana_weapon_use = 0;
-  game_input.mana_weapon_use_pressed = 0;
-}
-
-class DeerUpdate : public headless_stage_test {
- protected:
-  void SetUp() override {
-    start("");
-    p = deer();
-    room.build();
-    current_stage = &room;
-    release_keys();
-    camera_x = camera_y = 0;
-    p.x = 100;
-    p.y = test_stage::floor_y - 30;
-    p.state = 1;
-    p.grounded = 1;
-  }
-  void TearDown() override {
-    release_keys();
-    camera_x = camera_y = 0;
-    headless_stage_test::TearDown();
-  }
-
-  // A new case inside one test.
-  void fresh() {
-    TearDown();
-    SetUp();
-  }
-
-  // One stage frame of the player; pressed flags and commands last one frame.
-  void frame() {
-    p.advance_frame();
-    game_input.jump_pressed = game_input.attack_pressed = game_input.action_pressed = 0;
-    game_input.down_pressed = game_input.mana_weapon_use_pressed = 0;
-    game_input.mana_weapon_change_pressed = 0;
-    game_input.command = -1;
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
-  void skill(int32_t n) { p.skills[n] = 1; }
-  // A wall over the floor: column c, rows 0..8.
-  void wall(int32_t column) {
-    for (int32_t row = 0; row < 9; ++row) room.map.set_code(column, row, 1);
-  }
-
-  test_stage room;
-  deer p;
-};
+using DeerUpdate = player_stage_test;
 
 TEST_F(DeerUpdate, WalkingSpeedsAndSteps) {
   const struct {
@@ -460,23 +410,7 @@ TEST_F(DeerUpdate, HolyChargeThenSpecialCancelledOrConfirmed) {
   EXPECT_EQ(count_log("play Sound\\e_charge.wav"), 1);
 
   skill(18);
-  p.gauge = 200;
-  p.ms = 30;
-  game_input.command = 4;
-  frame();
-  EXPECT_EQ(p.state, 14);
-  frames(14);
-  EXPECT_EQ(p.state, 0) << "not confirmed in time";
-  EXPECT_EQ(p.ms, 30);
-  EXPECT_EQ(p.gauge, 200);
-
-  p.state = 14;
-  p.state_timer = 0;
-  frames(11);
-  game_input.attack_pressed = 1;  // the twelfth frame
-  frame();
-  EXPECT_EQ(p.ms, 0);
-  EXPECT_EQ(p.gauge, 0);
+  ASSERT_NO_FATAL_FAILURE(special_missed_then_confirmed(30));
   frame();
   const int32_t blade = static_cast<int32_t>(p.action_value);
   ASSERT_NE(p.shot_at(blade), nullptr);
@@ -502,8 +436,8 @@ TEST_F(DeerUpdate, CameraFollowsWithinTheMap) {
       {500, 400, 100, 100, 0, 0, -140, -80},     // narrow map: the far bound wins
   };
   for (const auto& c : cases) {
-    room.map.width = c.map_w;
-    room.map.height = c.map_h;
+    room().map.width = c.map_w;
+    room().map.height = c.map_h;
     p.state = 10;
     p.x = c.x;
     p.y = c.y;

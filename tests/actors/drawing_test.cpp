@@ -2,7 +2,6 @@
 // the blinking body, the trail behind an enemy, the blade trails and swings,
 // the default drawing's mirroring, and the target sign's two sounds.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <fstream>
@@ -17,36 +16,20 @@
 #include "platform/headless.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "shot_bullets_drawing.h"
 
 namespace {
 
 class ActorsDrawing : public ::testing::Test {
  protected:
   void start(bool raster) {
-    char name[] = "/tmp/qm-actors-XXXXXX";
-    folder = mkdtemp(name) ? name : "/tmp";
-    headless::options opts;
-    opts.no_raster = !raster;
-    opts.out_dir = folder;
-    headless::enable(opts);
-    ASSERT_EQ(kit_start(), 0);
-    camera_x = camera_y = 0;
+    ASSERT_NO_FATAL_FAILURE(kit.open(raster));
     picture = make_empty_image(20, 20);
     ASSERT_GT(picture, 0);
   }
-  void TearDown() override {
-    kit_shutdown();
-    headless::disable();
-    std::system(("rm -rf '" + folder + "'").c_str());
-  }
-  template <class F>
-  static int64_t calls(F draw) {
-    const int64_t before = headless::draw_calls();
-    draw();
-    return headless::draw_calls() - before;
-  }
+  void TearDown() override { kit.close(); }
 
-  std::string folder;
+  drawing_kit kit;
   kit_handle picture = 0;
 };
 
@@ -58,7 +41,7 @@ TEST_F(ActorsDrawing, BodyBlinksTwoFramesOnTwoOff) {
   const bool shown[] = {true, true, false, false, true, true, false, false, true, true};
   for (int32_t blink = 9; blink >= 0; --blink) {
     u.blink = blink;
-    EXPECT_EQ(calls([&] { u.draw(); }), shown[9 - blink] ? 1 : 0) << "blink " << blink;
+    EXPECT_EQ(draw_calls_of([&] { u.draw(); }), shown[9 - blink] ? 1 : 0) << "blink " << blink;
     u.facing = 1 - u.facing;  // both facings follow the same rule
   }
 }
@@ -75,10 +58,11 @@ TEST_F(ActorsDrawing, EnemyDrawsItsTrailAndBodyButNotItsShots) {
   ASSERT_EQ(index, 0);
   e.shots[0].update();
   e.shots[0].image = picture;
-  EXPECT_EQ(calls([&] { e.draw(); }), 3 + 1);
-  EXPECT_EQ(calls([&] { e.draw_shots(); }), 1);
+  EXPECT_EQ(draw_calls_of([&] { e.draw(); }), 3 + 1);
+  EXPECT_EQ(draw_calls_of([&] { e.draw_shots(); }), 1);
   UNIT& as_unit = e;
-  EXPECT_EQ(calls([&] { as_unit.UNIT::draw(); }), 1 + 1) << "a plain unit draws its shots too";
+  EXPECT_EQ(draw_calls_of([&] { as_unit.UNIT::draw(); }), 1 + 1)
+      << "a plain unit draws its shots too";
 }
 
 TEST_F(ActorsDrawing, SwordTrailsAndArcSwingsDrawTheirCopies) {
@@ -88,10 +72,11 @@ TEST_F(ActorsDrawing, SwordTrailsAndArcSwingsDrawTheirCopies) {
   shot s;
   s.image = picture;
   s.angle = 1;
-  EXPECT_EQ(calls([&] { shot_forms::draw_linear_trail(s, 0, 0, shot_forms::sword_trail); }),
+  EXPECT_EQ(draw_calls_of([&] { shot_forms::draw_linear_trail(s, 0, 0, shot_forms::sword_trail); }),
             1 + 11);
-  EXPECT_EQ(calls([&] { shot_forms::draw_linear_trail(s, 0, 0, shot_forms::heavy_sword_trail); }),
-            1 + 23);
+  EXPECT_EQ(
+      draw_calls_of([&] { shot_forms::draw_linear_trail(s, 0, 0, shot_forms::heavy_sword_trail); }),
+      1 + 23);
 
   shot_forms::arc_swing swing;
   swing.radius = 40;
@@ -104,9 +89,9 @@ TEST_F(ActorsDrawing, SwordTrailsAndArcSwingsDrawTheirCopies) {
   swing.copy_image = picture;
   swing.blade_opacity = 250;
   swing.blade_image = picture;
-  EXPECT_EQ(calls([&] { shot_forms::draw_arc_swing(s, swing, 3); }), 12 + 1);
+  EXPECT_EQ(draw_calls_of([&] { shot_forms::draw_arc_swing(s, swing, 3); }), 12 + 1);
   swing.blade_opacity = -1;
-  EXPECT_EQ(calls([&] { shot_forms::draw_arc_swing(s, swing, 3); }), 12);
+  EXPECT_EQ(draw_calls_of([&] { shot_forms::draw_arc_swing(s, swing, 3); }), 12);
 }
 
 TEST_F(ActorsDrawing, EffectDrawingsDrawTheirCopies) {
@@ -128,7 +113,7 @@ TEST_F(ActorsDrawing, EffectDrawingsDrawTheirCopies) {
     s.angle = c.angle;
     s.update();
     s.image = picture;
-    EXPECT_EQ(calls([&] { s.draw(); }), c.draws) << "kind " << c.kind;
+    EXPECT_EQ(draw_calls_of([&] { s.draw(); }), c.draws) << "kind " << c.kind;
   }
 }
 
@@ -142,7 +127,7 @@ kit_handle two_colour_picture(const std::string& folder) {
 
 TEST_F(ActorsDrawing, DefaultDrawingMirrorsExactlyAtAngleZero) {
   start(true);
-  const kit_handle two = two_colour_picture(folder);
+  const kit_handle two = two_colour_picture(kit.folder());
   ASSERT_GT(two, 0);
   const struct {
     double angle;
@@ -192,7 +177,7 @@ std::string write_wav(const std::string& folder) {
 
 TEST_F(ActorsDrawing, TargetSignSoundsAtItsSetupAndAtAge15) {
   start(false);
-  const std::string wav = write_wav(folder);
+  const std::string wav = write_wav(kit.folder());
   kit_handle& slot = sound_handles[sound_slot("Sound\\e_target.wav")];
   const kit_handle saved = slot;
   slot = load_sound_file(wav.c_str());

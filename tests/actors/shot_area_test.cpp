@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "core/image_catalogue.h"
 #include "core/stage.h"
+#include "fixtures/shot_timeline.h"
 #include "shot_bullets_drawing.h"
 
 namespace {
@@ -44,26 +45,7 @@ class ActorsShotArea : public ::testing::Test {
   void open_air() { stage.map.load(1000, 500, std::vector<int32_t>(20 * 20, 0)); }
 
   static shot fired(int32_t kind, double x, double y, double angle, int32_t mode = 0) {
-    shot s;
-    s.kind = kind;
-    s.power = 10;
-    s.x = x;
-    s.y = y;
-    s.angle = angle;
-    s.mode = mode;
-    return s;
-  }
-  static shot after(shot s, int updates) {
-    for (int i = 0; i < updates && s.kind != 0; ++i) s.update();
-    return s;
-  }
-  static int updates_to_end(shot s, int limit = 3000) {
-    int n = 0;
-    while (s.kind != 0 && n < limit) {
-      s.update();
-      ++n;
-    }
-    return n;
+    return fired_shot(kind, angle, mode, x, y, 10);
   }
 
   STAGE stage;

@@ -2,7 +2,6 @@
 // stands against its firing point in both facings, and how many copies its
 // drawing lays down.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <string>
@@ -16,6 +15,7 @@
 #include "platform/headless.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "shot_bullets_drawing.h"
 
 namespace {
 
@@ -59,14 +59,7 @@ TEST(ActorsShotSlashes, HitBoxTimelinesAndLifetimes) {
 
 // Fired at (300, 200): where the box stands after a number of updates.
 TEST(ActorsShotSlashes, PositionsAgainstTheFiringPointInBothFacings) {
-  const struct {
-    const char* what;
-    int32_t kind;
-    double angle;
-    int32_t mode;
-    int updates;
-    double x, y;
-  } cases[] = {
+  const place_case cases[] = {
       {"sword right", 1, 1, 0, 1, 304, 200},
       {"sword left lies in front", 1, 0, 0, 1, 236, 200},
       {"sword right at the end", 1, 1, 0, 17, 368, 200},
@@ -91,13 +84,7 @@ TEST(ActorsShotSlashes, PositionsAgainstTheFiringPointInBothFacings) {
       {"thrust right at its peak", 30, 1.5, 0, 16, 460, 40},
       {"thrust right drawn back", 30, 1.5, 0, 30, 320, 180},
   };
-  for (const auto& c : cases) {
-    shot s = fired(c.kind, c.angle, c.mode);
-    for (int i = 0; i < c.updates; ++i) s.update();
-    ASSERT_NE(s.kind, 0) << c.what;
-    EXPECT_DOUBLE_EQ(s.x, c.x) << c.what;
-    EXPECT_DOUBLE_EQ(s.y, c.y) << c.what;
-  }
+  for (const place_case& c : cases) expect_place(c, fired(c.kind, c.angle, c.mode));
 }
 
 TEST(ActorsShotSlashes, SwingWidthOpensAndClosesAndTheAngleLosesItsOffsets) {
@@ -150,56 +137,31 @@ class ActorsShotSlashesDrawing : public ::testing::Test {
  protected:
   void SetUp() override { start(false); }
   void start(bool raster) {
-    char name[] = "/tmp/qm-slashes-XXXXXX";
-    folder = mkdtemp(name) ? name : "/tmp";
-    headless::options opts;
-    opts.no_raster = !raster;
-    opts.out_dir = folder;
-    headless::enable(opts);
-    ASSERT_EQ(kit_start(), 0);
-    camera_x = camera_y = 0;
+    ASSERT_NO_FATAL_FAILURE(kit.open(raster));
     // A small opaque white square, so a raster shows where each copy went.
-    const std::string file = folder + "/dot.png";
+    const std::string file = kit.folder() + "/dot.png";
     ASSERT_TRUE(platform_internal::write_png_file(file, std::vector<uint32_t>(16, 0xFFFFFFFFu),
                                                   4, 4));
     const kit_handle picture = load_image_file(file.c_str());
     ASSERT_GT(picture, 0);
     image_handles.fill(picture);
   }
-  void TearDown() override {
-    image_handles.fill(0);
-    kit_shutdown();
-    headless::disable();
-    std::system(("rm -rf '" + folder + "'").c_str());
-  }
-  std::string folder;
+  void TearDown() override { kit.close(); }
+
+  drawing_kit kit;
 };
 
 TEST_F(ActorsShotSlashesDrawing, CopiesDrawnPerFrame) {
-  const struct {
-    int32_t kind;
-    double angle;
-    int updates;
-    int64_t draws;
-  } cases[] = {
-      {1, 1, 3, 12},     {12, 0, 3, 24},   {90, 1, 3, 24},   {2, 1, 3, 1},
-      {22, 0, 3, 0},     {22, 1, 3, 13},   {22, -2, 3, 13},  {30, 0, 3, 12},
-      {30, 1.5, 3, 12},  {33, 1, 5, 1},    {33, 0, 12, 11},  {33, 1, 21, 21},
-      {37, 1, 3, 13},    {37, 2, 3, 22},   {49, 1, 3, 3},    {49, 0, 6, 1},
-      {49, 1, 15, 11},   {54, 0, 3, 21},   {54, 3, 3, 31},   {62, 1, 3, 12},
-      {91, 1, 3, 11},    {94, 1, 3, 1},    {94, 2, 3, 1},    {100, 0, 3, 9},
-      {106, 1, 19, 1},   {106, 0, 20, 25}, {109, 1, 3, 10},  {109, 1, 10, 10},
-      {116, 1, 1, 9},    {116, 0, 5, 41},  {116, 1, 12, 1},  {19, 0, 3, 1},
+  const draw_case cases[] = {
+      {1, 1, 3, 12},    {12, 0, 3, 24},  {90, 1, 3, 24},   {2, 1, 3, 1},     {22, 0, 3, 0},
+      {22, 1, 3, 13},   {22, -2, 3, 13}, {30, 0, 3, 12},   {30, 1.5, 3, 12}, {33, 1, 5, 1},
+      {33, 0, 12, 11},  {33, 1, 21, 21}, {37, 1, 3, 13},   {37, 2, 3, 22},   {49, 1, 3, 3},
+      {49, 0, 6, 1},    {49, 1, 15, 11}, {54, 0, 3, 21},   {54, 3, 3, 31},   {62, 1, 3, 12},
+      {91, 1, 3, 11},   {94, 1, 3, 1},   {94, 2, 3, 1},    {100, 0, 3, 9},   {106, 1, 19, 1},
+      {106, 0, 20, 25}, {109, 1, 3, 10}, {109, 1, 10, 10}, {116, 1, 1, 9},   {116, 0, 5, 41},
+      {116, 1, 12, 1},  {19, 0, 3, 1},
   };
-  for (const auto& c : cases) {
-    shot s = fired(c.kind, c.angle);
-    for (int i = 0; i < c.updates; ++i) s.update();
-    ASSERT_NE(s.kind, 0) << "kind " << c.kind;
-    const int64_t before = headless::draw_calls();
-    s.draw();
-    EXPECT_EQ(headless::draw_calls() - before, c.draws)
-        << "kind " << c.kind << " angle " << c.angle << " age " << s.age;
-  }
+  for (const draw_case& c : cases) expect_draws(c, fired(c.kind, c.angle));
 }
 
 // The mean position of the lit pixels of the back buffer.

@@ -2,7 +2,6 @@
 // firing point in both facings, how the map-aware ones end at walls, the
 // stroll saw's rolling and climbing, and the copies their drawings lay down.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <string>
@@ -16,6 +15,7 @@
 #include "fixtures/test_stage.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "shot_bullets_drawing.h"
 
 namespace {
 
@@ -48,14 +48,7 @@ class ActorsShotThrown : public ::testing::Test {
 
   static shot fired(int32_t kind, double angle, int32_t mode = 0, double x = 300,
                     double y = 300) {
-    shot s;
-    s.kind = kind;
-    s.angle = angle;
-    s.mode = mode;
-    s.power = 100;
-    s.x = x;
-    s.y = y;
-    return s;
+    return fired_shot(kind, angle, mode, x, y, 100);
   }
 
   STAGE stage;
@@ -92,14 +85,7 @@ TEST_F(ActorsShotThrown, HitBoxTimelinesAndLifetimes) {
 // Fired at (300, 300) in the open: where the box is after some updates.
 TEST_F(ActorsShotThrown, FlightFromTheFiringPoint) {
   const double down = 1.57079632675;
-  const struct {
-    const char* what;
-    int32_t kind;
-    double angle;
-    int32_t mode;
-    int updates;
-    double x, y;
-  } cases[] = {
+  const place_case cases[] = {
       {"flying shot, 8 along its angle", 5, 0, 0, 3, 324, 300},
       {"knife, 18 a frame", 34, 0, 0, 2, 336, 300},
       {"knife downwards", 34, down, 0, 2, 300, 336},
@@ -130,13 +116,7 @@ TEST_F(ActorsShotThrown, FlightFromTheFiringPoint) {
       {"falling star at the top of its flight", 115, 1, 0, 30, 480, 67.5},
       {"the column's box", 115, 1, 0, 41, 477, 47.5},
   };
-  for (const auto& c : cases) {
-    shot s = fired(c.kind, c.angle, c.mode);
-    for (int i = 0; i < c.updates; ++i) s.update();
-    ASSERT_NE(s.kind, 0) << c.what;
-    EXPECT_NEAR(s.x, c.x, 1e-6) << c.what;
-    EXPECT_NEAR(s.y, c.y, 1e-6) << c.what;
-  }
+  for (const place_case& c : cases) expect_place(c, fired(c.kind, c.angle, c.mode), 1e-6);
 }
 
 TEST_F(ActorsShotThrown, FallingStarDropsItsColumnFromTheSameHeight) {
@@ -266,52 +246,28 @@ class ActorsShotThrownDrawing : public ActorsShotThrown {
  protected:
   void SetUp() override {
     ActorsShotThrown::SetUp();
-    char name[] = "/tmp/qm-thrown-XXXXXX";
-    folder = mkdtemp(name) ? name : "/tmp";
-    headless::options opts;
-    opts.no_raster = true;
-    opts.out_dir = folder;
-    headless::enable(opts);
-    ASSERT_EQ(kit_start(), 0);
-    camera_x = camera_y = 0;
+    ASSERT_NO_FATAL_FAILURE(kit.open(false));
     const kit_handle picture = make_empty_image(20, 20);
     ASSERT_GT(picture, 0);
     image_handles.fill(picture);
   }
   void TearDown() override {
-    image_handles.fill(0);
-    kit_shutdown();
-    headless::disable();
-    std::system(("rm -rf '" + folder + "'").c_str());
+    kit.close();
     ActorsShotThrown::TearDown();
   }
-  std::string folder;
+
+  drawing_kit kit;
 };
 
 TEST_F(ActorsShotThrownDrawing, CopiesDrawnPerFrame) {
-  const struct {
-    int32_t kind;
-    double angle;
-    int32_t mode;
-    int updates;
-    int64_t draws;
-  } cases[] = {
-      {5, 0, 0, 3, 1},     {11, 1, 0, 3, 1},    {34, 0, 0, 3, 5},     {35, 1, 0, 3, 7},
-      {40, 0, 0, 3, 1},    {46, 0, 0, 3, 6},    {52, 1, 0, 3, 1},     {56, 0, 0, 3, 1},
-      {69, 1, 0, 3, 1},    {69, 0, 0, 3, 1},    {73, 0, 0, 3, 1},     {75, 0, 0, 3, 5},
-      {80, 0, 0, 3, 1},    {83, 0, 0, 3, 1},    {111, 0, 0, 3, 31},   {115, 1, 0, 3, 4},
-      {115, 1, 0, 35, 10}, {115, 1, 0, 41, 11}, {115, 1, 0, 50, 20},  {117, 1, 0, 3, 1},
-      {117, 1, 0, 40, 21}, {120, 0, 0, 3, 6000},
+  const draw_case cases[] = {
+      {5, 0, 3, 1},     {11, 1, 3, 1},     {34, 0, 3, 5},    {35, 1, 3, 7},    {40, 0, 3, 1},
+      {46, 0, 3, 6},    {52, 1, 3, 1},     {56, 0, 3, 1},    {69, 1, 3, 1},    {69, 0, 3, 1},
+      {73, 0, 3, 1},    {75, 0, 3, 5},     {80, 0, 3, 1},    {83, 0, 3, 1},    {111, 0, 3, 31},
+      {115, 1, 3, 4},   {115, 1, 35, 10},  {115, 1, 41, 11}, {115, 1, 50, 20}, {117, 1, 3, 1},
+      {117, 1, 40, 21}, {120, 0, 3, 6000},
   };
-  for (const auto& c : cases) {
-    shot s = fired(c.kind, c.angle, c.mode);
-    for (int i = 0; i < c.updates; ++i) s.update();
-    ASSERT_NE(s.kind, 0) << "kind " << c.kind;
-    const int64_t before = headless::draw_calls();
-    s.draw();
-    EXPECT_EQ(headless::draw_calls() - before, c.draws)
-        << "kind " << c.kind << " angle " << c.angle << " age " << s.age;
-  }
+  for (const draw_case& c : cases) expect_draws(c, fired(c.kind, c.angle));
 }
 
 class ActorsShotThrownSounds : public headless_stage_test {};
@@ -334,13 +290,7 @@ TEST_F(ActorsShotThrownSounds, SoundsOverALifetime) {
   };
   for (const auto& c : cases) {
     headless::clear_sound_log();
-    shot s;
-    s.kind = c.kind;
-    s.angle = 1;
-    s.x = 100;
-    s.y = 300;
-    const int limit = c.updates > 0 ? c.updates : 1000;
-    for (int i = 0; i < limit && s.kind != 0; ++i) s.update();
+    after(fired_shot(c.kind, 1, 0, 100, 300, 0), c.updates > 0 ? c.updates : 1000);
     EXPECT_EQ(count_log(std::string("play Sound\\") + c.sound + ".wav"), c.plays)
         << "kind " << c.kind << " " << c.sound;
   }
