@@ -51,7 +51,11 @@ class cellar_town : public town_stage<7, 1, Goals> {
   }
 
  private:
+  struct spot {
+    int32_t x = 0;
+    int32_t y = 0;
+  };
   static constexpr int32_t teacher_look = 2;
-  static constexpr std::array<board_point, 7> folk_points{{
+  static constexpr std::array<spot, 7> folk_points{{
       {100, 550}, {250, 550}, {200, 700}, {400, 550}, {450, 550}, {250, 250}, {350, 250}}};
 };
