@@ -7,6 +7,7 @@
 #include "enemies/hari.h"
 #include "enemies/tintara1.h"
 #include "stages/kill_quota.h"
+#include "stages/spiked_floor_room.h"
 
 class stage13 : public kill_quota {
  public:

@@ -1,26 +1,12 @@
 #include "stages/stage17.h"
 
-#include <array>
-#include <cstddef>
 #include <iterator>
 
 namespace {
 
-constexpr passage_plan plan{.music = 3, .background = 2, .start_x = 975, .start_y = 300,
-                            .map_width = 2000, .map_height = 1000};
-
 // A spike at each edge pit's bottom, then the lower floor spiked but for
 // x 850-1149 under the middle gap.
-constexpr auto spike_points = [] {
-  std::array<unit_at, 34> points{};
-  points[0] = {0, 825, 1};
-  points[1] = {1950, 825, 1};
-  for (int32_t k = 0; k < 16; ++k) {
-    points[static_cast<std::size_t>(2 + k)] = {50 + 50 * k, 425, 1};
-    points[static_cast<std::size_t>(18 + k)] = {1150 + 50 * k, 425, 1};
-  }
-  return points;
-}();
+constexpr auto spike_points = spiked_floor_spikes<850, 1150>();
 constexpr unit_at walker_points[] = {{600, 350, 1},  {500, 350, 1},  {400, 350, 1},
                                      {1200, 350, 0}, {1500, 350, 0}, {1700, 350, 0}};
 // Dropped from the top edge onto the ceiling strip.
@@ -33,7 +19,7 @@ constexpr star_award clear_award{"クリア特典！", "☆×2をゲット！", 
 // A ceiling strip, a stair of single blocks down the right edge, an open
 // box over the middle gap of the upper floor (a second gap further right),
 // and the lower floor with a one-cell pit at each edge.
-constexpr const char* rows[] = {
+constexpr const char* upper_rows[] = {
     "0000000000000000000000000000000000000000",
     "0000000000000003333333333333333333333300",
     "0000000000000000000000000000000000000003",
@@ -41,26 +27,13 @@ constexpr const char* rows[] = {
     "0000000000000000033333300000000000000300",
     "0000000000000000030000300000000000003000",
     "3333333333333333330000333333333333003333",
-    "0000000000000000000000000000000000000000",
-    "0000000000000000000000000000000000000000",
-    "0333333333333333333333333333333333333330",
-    "0333333333333333333333333333333333333330",
-    "0333333333333333333333333333333333333330",
-    "0333333333333333333333333333333333333330",
-    "0333333333333333333333333333333333333330",
-    "0333333333333333333333333333333333333330",
-    "0333333333333333333333333333333333333330",
-    "0333333333333333333333333333333333333330",
-    "3333333333333333333333333333333333333333",
-    "3333333333333333333333333333333333333333",
-    "3333333333333333333333333333333333333333",
 };
-constexpr auto table = tile_rows<40, 20>(rows);
+constexpr auto table = spiked_floor_room(upper_rows);
 
 }  // namespace
 
 void stage17::build() {
-  build_quota(plan, table);
+  build_quota(spiked_floor_plan, table);
   use_enemy_slots<60>(spikes);
 }
 

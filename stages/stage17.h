@@ -8,6 +8,7 @@
 #include "enemies/nochi1.h"
 #include "enemies/rnochi.h"
 #include "stages/kill_quota.h"
+#include "stages/spiked_floor_room.h"
 
 class stage17 : public kill_quota {
  public:

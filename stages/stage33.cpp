@@ -66,6 +66,8 @@ static_assert(pages_fit(t1_pages) && pages_fit(t2_pages) && pages_fit(t3_pages) 
               pages_fit(t4_pages) && pages_fit(t5_pages) && pages_fit(t6_pages) &&
               pages_fit(t7_pages) && pages_fit(teacher_pages));
 
+constexpr cellar_shop ledge_shop{.x = 600, .title = "セントラル武具", .weapons = {4, 7, 6, 3}};
+
 // The street at y 600 over a cellar (floor at y 750) entered through a gap,
 // with a block hanging into the cellar that steps back out of it; a block
 // at y 350 to step up to the ledge row at y 300; a top ledge at y 150.
@@ -79,23 +81,10 @@ constexpr auto street_table = tile_rows<13, 20>(street_rows);
 
 }  // namespace
 
-stage33::stage33() : town_stage(plan, signs) {}
+stage33::stage33() : cellar_town(plan, signs) {}
 
 void stage33::build() {
-  build_town_base<1>();
-  start_x = 0;
-  start_y = 550;
-  background = 1;
-  set_pages(townsfolk[0], {100, 550, folk_look}, t1_pages);
-  set_pages(townsfolk[1], {250, 550, folk_look}, t2_pages);
-  set_pages(townsfolk[2], {200, 700, folk_look}, t3_pages);
-  set_pages(townsfolk[3], {400, 550, folk_look}, t4_pages);
-  set_pages(townsfolk[4], {450, 550, folk_look}, t5_pages);
-  set_pages(townsfolk[5], {250, 250, folk_look}, t6_pages);
-  set_pages(townsfolk[6], {350, 250, folk_look}, t7_pages);
-  set_pages(duel_giver, {350, 100, 2}, teacher_pages);
-  shop.setup(600, 250, 0, "セントラル武具", 4, 7, 6, 3, 0);
-  register_objects(0, {&townsfolk[0], &townsfolk[1], &townsfolk[2], &townsfolk[3],
-                       &townsfolk[4], &townsfolk[5], &townsfolk[6], &shop});
-  map.load(650, 1000, street_table);
+  build_cellar_town(folk_look,
+                    {t1_pages, t2_pages, t3_pages, t4_pages, t5_pages, t6_pages, t7_pages},
+                    teacher_pages, ledge_shop, street_table);
 }

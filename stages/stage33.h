@@ -1,9 +1,9 @@
 // The central town of the spirits (cell 33).
 #pragma once
 
-#include "stages/town_stage.h"
+#include "stages/cellar_town.h"
 
-class stage33 : public town_stage<7, 1, 1> {
+class stage33 : public cellar_town<1> {
  public:
   stage33();
   void build() override;

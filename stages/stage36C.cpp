@@ -3,8 +3,7 @@
 namespace {
 
 // Differs from the silent cave, so the door starts this music.
-constexpr passage_plan plan{.music = 10, .background = 12, .map_width = 2000,
-                            .map_height = 1000};
+constexpr passage_plan plan = hopper_land_plan;
 
 constexpr page_text intro_pages[] = {
     {"う・・・ここは・・・？", "", "", "", 1, 0},
@@ -20,36 +19,10 @@ constexpr unit_at hopper_points[] = {
 
 constexpr door_record exit_door{.x = 1950, .y = 100, .to = {.x = 0, .y = 400, .stage = 142}};
 
-// Ground with dips and a low stretch at the right; floating blocks, the
-// door on the pair of row 3 at the right edge.
-constexpr const char* land_rows[] = {
-    "0000000000000000000000000000000000000000",
-    "0000000000000000000000000000000000000000",
-    "0000000000000000000000000000000000000000",
-    "0000000000000020002200000000000000000022",
-    "0000000000000000000000000000000000000000",
-    "0000000000000000000000000000000000000000",
-    "0000000000020002200200000000000000000000",
-    "0000000020000000000000000000000000000002",
-    "0000000000000000000000000000000000000000",
-    "2222222222022222000022220022000000000000",
-    "2222222222222222222222222222222220000000",
-    "2222222222222222222222222222222222222222",
-    "2222222222222222222222222222222222222222",
-    "2222222222222222222222222222222222222222",
-    "2222222222222222222222222222222222222222",
-    "2222222222222222222222222222222222222222",
-    "2222222222222222222222222222222222222222",
-    "2222222222222222222222222222222222222222",
-    "2222222222222222222222222222222222222222",
-    "2222222222222222222222222222222222222222",
-};
-constexpr auto land_table = tile_rows<40, 20>(land_rows);
-
 }  // namespace
 
 void stage36C::build() {
-  build_passage(plan, land_table);
+  build_passage(plan, hopper_land_table);
   use_enemy_slots<12>(hoppers);
   park_intro(intro, intro_pages);
   set_static_door(exit_door);

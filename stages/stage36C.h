@@ -6,6 +6,7 @@
 
 #include "core/messenger.h"
 #include "enemies/linekun1.h"
+#include "stages/hopper_land.h"
 #include "stages/passage.h"
 
 class stage36C : public passage {

@@ -2,9 +2,6 @@
 
 namespace {
 
-constexpr passage_plan plan{.music = 4, .background = 6, .map_width = 2000,
-                            .map_height = 1000};
-
 constexpr unit_at first_walker_points[] = {{500, 650, 1}};
 constexpr unit_at low_machine_points[] = {
     {1900, 650, 0}, {1000, 650, 0}, {1900, 600, 0}, {1000, 400, 0}};
@@ -14,38 +11,17 @@ constexpr unit_at high_machine_points[] = {{0, 200, 0}, {1050, 150, 0}};
 constexpr unit_at crawler_points[] = {{0, 250, 0}};
 constexpr unit_at last_walker_points[] = {{1500, 250, 0}};
 
-constexpr door_record exit_door{.x = 0, .y = 250, .to = {.x = 0, .y = 650, .stage = 115}};
+constexpr door_record exit_door = fort_hall_door({.x = 0, .y = 650, .stage = 115});
 
 // The ceiling, the floor with nothing under it, and the upper floor with
 // its three blocks, open over the last four columns.
-constexpr const char* hall_rows[] = {
-    "6666666666666666666666666666666666666666",
-    "0000000000000000000000000000000000000000",
-    "0000000000000000000000000000000000000000",
-    "0000000000000000000000000000000000000000",
-    "0000000000000000000000000000000000000000",
-    "0000000000000060000000000006000000060000",
-    "6666666666666666666666666666666666660000",
-    "6666666666666666666666666666666666660000",
-    "0000000000000000000000000000000000000000",
-    "0000000000000000000000000000000000000000",
-    "0000000000000000000000000000000000000000",
-    "0000000000000000000000000000000000000000",
-    "0000000000000000000000000000000000000000",
-    "0000000000000000000000000000000000000000",
-    "6666666666666666666666666666666666666666",
-    "6666666666666666666666666666666666666666",
-    "0000000000000000000000000000000000000000",
-    "0000000000000000000000000000000000000000",
-    "0000000000000000000000000000000000000000",
-    "0000000000000000000000000000000000000000",
-};
-constexpr auto hall_table = tile_rows<40, 20>(hall_rows);
+constexpr auto hall_table = fort_hall("0000000000000060000000000006000000060000",
+                                     "6666666666666666666666666666666666660000");
 
 }  // namespace
 
 void stage46B::build() {
-  build_passage(plan, hall_table);
+  build_passage(fort_hall_plan, hall_table);
   use_enemy_slots<30>(machines);
   set_static_door(exit_door);
 }

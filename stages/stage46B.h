@@ -8,6 +8,7 @@
 #include "enemies/mimizu3.h"
 #include "enemies/rnochi.h"
 #include "enemies/step4.h"
+#include "stages/fort_hall.h"
 #include "stages/passage.h"
 
 class stage46B : public passage {

@@ -7,6 +7,7 @@
 #include "enemies/daban.h"
 #include "enemies/mekani1.h"
 #include "enemies/step4.h"
+#include "stages/fort_hall.h"
 #include "stages/passage.h"
 
 class stage46C : public passage {

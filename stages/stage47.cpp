@@ -5,10 +5,6 @@
 namespace {
 
 constexpr arena_plan plan{.bgm = 4, .start_x = 450, .start_y = 410, .background = 6};
-constexpr intro_form intro_plan{.form = 1, .limit = 20002, .modal_count = true};
-constexpr int32_t fight_music = 18;
-constexpr figure_place intro_place{stage_frame::parked, 0, 4};
-constexpr figure_place closing_place{900, 750, 4};
 
 constexpr page_text intro_pages[] = {
     {"待てぃ！ここから先は通さんぞ、ニンゲン！", "・・・いや、ニンゲンではないな。", "なんだ、シカか。", "", 14, 1},
@@ -30,51 +26,21 @@ constexpr page_text closing_pages[] = {
 };
 static_assert(pages_fit(intro_pages) && pages_fit(closing_pages));
 
-// A thin ceiling, a tall open room and the ground at y 800.
-constexpr auto room_table = [] {
-  std::array<int32_t, 20 * 20> table{};
-  for (std::size_t c = 0; c < 20; ++c) {
-    table[c * 20] = 1;
-    for (std::size_t r = 16; r < 20; ++r) table[c * 20 + r] = 6;
-  }
-  return table;
-}();
+// A thin ceiling of code 1 over ground of code 6.
+constexpr auto room_table = eater_room(1, 6);
 
-struct board_point {
-  int32_t x, y;
-};
 // Two rows of boards, placed right to left.
-constexpr std::array<board_point, 14> board_points{{
-    {900, 600}, {900, 450}, {750, 600}, {750, 450}, {600, 600}, {600, 450}, {450, 600},
-    {450, 450}, {300, 450}, {300, 600}, {150, 600}, {150, 450}, {0, 450}, {0, 600},
+constexpr std::array<unit_at, eater_board_count> board_order{{
+    {900, 600, 0}, {900, 450, 0}, {750, 600, 0}, {750, 450, 0}, {600, 600, 0},
+    {600, 450, 0}, {450, 600, 0}, {450, 450, 0}, {300, 450, 0}, {300, 600, 0},
+    {150, 600, 0}, {150, 450, 0}, {0, 450, 0},   {0, 600, 0},
 }};
 
 }  // namespace
 
-void stage47::build() {
-  build_arena(plan);
-  use_enemy_slots<20>(eaters);
-  set_pages(intro, intro_place, intro_pages);
-  intro.active = 0;
-  set_pages(closing, closing_place, closing_pages);
-  map.load(1000, 1000, room_table);
-}
+stage47::stage47() : eater_arena(board_order) {}
 
-void stage47::place_enemies() {
-  if (!first_placement()) return;
-  spawn_enemy(eaters, 600, 300, 0);
-  for (const board_point& p : board_points) spawn_enemy(boards, p.x, p.y, 0);
-}
-
-void stage47::script(deer& player) {
-  run_intro(intro, player, intro_plan, fight_music);
-  clear_when(player, kill_count() == 1, no_damage(), &closing);
-}
-
-// Only in the frame between waking and showing, and off the map even then.
-void stage47::draw_extra() {
-  if (intro.active == 1) intro.draw();
-}
+void stage47::build() { build_eater_arena(plan, intro_pages, closing_pages, room_table); }
 
 void stage47::award_clear(deer& player) {
   grant_flag(player, "スキル「エコノミー」を会得した！", "", player.skills[14]);

@@ -18,8 +18,8 @@ constexpr std::array<signboard_plan, 1> signs{{{
 }}};
 static_assert(signs_fit(signs));
 
-constexpr int32_t folk_look = 12;
-constexpr int32_t folk_face = 8;
+constexpr int32_t folk_look = town::human_look;
+constexpr int32_t folk_face = town::human_face;
 
 constexpr page_text t1_pages[] = {
     {"ひいっ！精霊だ！", "・・・と思ったら、戦争を終わらせに", "来てくれた精霊さんなんだってね。",
@@ -60,6 +60,8 @@ static_assert(pages_fit(t1_pages) && pages_fit(t2_pages) && pages_fit(t3_pages) 
               pages_fit(t4_pages) && pages_fit(t5_pages) && pages_fit(t6_pages) &&
               pages_fit(teacher_pages));
 
+constexpr cellar_shop ledge_shop{.x = 500, .title = "コンビニ", .weapons = {4, 8, 9, 10}};
+
 // The street at y 600 over a cellar (floor at y 750) entered through a gap;
 // the ledge row at y 300 with rock hanging in steps under its left part
 // down to y 549, a block at y 350 to step up to it; a top ledge at y 150.
@@ -73,23 +75,10 @@ constexpr auto village_table = tile_rows<13, 20>(village_rows);
 
 }  // namespace
 
-stage50::stage50() : town_stage(plan, signs) {}
+stage50::stage50() : cellar_town(plan, signs) {}
 
 void stage50::build() {
-  build_town_base<1>();
-  start_x = 0;
-  start_y = 550;
-  background = 1;
-  set_pages(townsfolk[0], {100, 550, folk_look}, t1_pages);
-  set_pages(townsfolk[1], {250, 550, folk_look}, t2_pages);
-  set_pages(townsfolk[2], {200, 700, folk_look}, t3_pages);
-  set_pages(townsfolk[3], {400, 550, folk_look}, t4_pages);
-  set_pages(townsfolk[4], {450, 550, folk_look}, t5_pages);
-  set_pages(townsfolk[5], {250, 250, folk_look}, t6_pages);
-  set_pages(townsfolk[6], {350, 250, folk_look}, town::mighty_food);
-  set_pages(duel_giver, {350, 100, 2}, teacher_pages);
-  shop.setup(500, 250, 0, "コンビニ", 4, 8, 9, 10, 0);
-  register_objects(0, {&townsfolk[0], &townsfolk[1], &townsfolk[2], &townsfolk[3],
-                       &townsfolk[4], &townsfolk[5], &townsfolk[6], &shop});
-  map.load(650, 1000, village_table);
+  build_cellar_town(folk_look,
+                    {t1_pages, t2_pages, t3_pages, t4_pages, t5_pages, t6_pages, town::mighty_food},
+                    teacher_pages, ledge_shop, village_table);
 }

@@ -1,9 +1,9 @@
 // The village of the humans (cell 50).
 #pragma once
 
-#include "stages/town_stage.h"
+#include "stages/cellar_town.h"
 
-class stage50 : public town_stage<7, 1, 7> {
+class stage50 : public cellar_town<7> {
  public:
   stage50();
   void build() override;

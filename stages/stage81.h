@@ -1,9 +1,9 @@
 // The cliff town of the other world (cell 81), visited as Mari.
 #pragma once
 
-#include "stages/town_stage.h"
+#include "stages/cliff_town.h"
 
-class stage81 : public boarded_town<0> {
+class stage81 : public cliff_town<0> {
  public:
   stage81();
   void build() override;

@@ -2,9 +2,11 @@
 
 namespace {
 
-constexpr town_plan plan{.goal_x = 950, .goal_y = 650, .duel_x = 0, .duel_y = 400,
-                         .duel_stage = 144};
-constexpr std::array<board_point, 2> boards{{{950, 600}, {950, 400}}};
+using cliff::folk_face;
+using cliff::rival_face;
+
+constexpr int32_t duel_stage = 144;
+constexpr cliff_wares wares{.weapons = {17, 18, 19, 20}, .mode = 0};
 
 // Signboards B and C name no weapon in their last line; the text stands
 // as it is.
@@ -41,10 +43,6 @@ constexpr std::array<signboard_plan, 3> signs{{
 }};
 static_assert(signs_fit(signs));
 
-constexpr int32_t folk_look = 13;
-constexpr int32_t folk_face = 18;
-constexpr int32_t rival_face = 19;
-
 constexpr page_text t1_pages[] = {
     {"ようこそ、地上の世界のお方。", "・・・おや、あなたは", "鹿さんではありませんか。", "", folk_face, 1},
 };
@@ -62,9 +60,6 @@ constexpr page_text t3_pages[] = {
     {"アイギスは、最強の盾であり、", "グレート狙いなどにいいかもしれない！", "しかし値段が高すぎる！",
      "他に買うもの無くなったら買うのがいい！", folk_face, 1},
 };
-constexpr page_text t4_pages[] = {
-    {"ええ、そうですとも。", "", "", "", folk_face, 1},
-};
 constexpr page_text t5_pages[] = {
     town::second_world,
     {"強ければ行き来できるってことか！", "よかった、家に帰れる！", "", "", 1, 0},
@@ -79,40 +74,20 @@ constexpr page_text rival_pages[] = {
      1},
 };
 static_assert(pages_fit(t1_pages) && pages_fit(t2_pages) && pages_fit(t3_pages) &&
-              pages_fit(t4_pages) && pages_fit(t5_pages) && pages_fit(rival_pages));
+              pages_fit(t5_pages) && pages_fit(rival_pages));
 
-// The cliff town's ground without the blocks on the tunnel floor; the band
-// reaches further right, a step lower (y 300) beyond its top at y 250.
-constexpr const char* cliff_rows[] = {
-    "00000000000000000000", "00000000000000000000", "00000000000000000000",
-    "00000000000000000000", "00000000000000000000", "00000000000022200000",
-    "00000000022222222000", "00000002222200022000", "00000222220000000000",
-    "22222222220000000000", "22222222200000000000", "22222220000000000000",
-    "22222200000000000000", "00000000000000000000", "22222222222222222222",
-    "22222222222222222222", "22222222222222222222", "22222222222222222222",
-    "22222222222222222222", "22222222222222222222",
-};
-constexpr auto cliff_table = tile_rows<20, 20>(cliff_rows);
+// The band reaching further right, a step lower (y 300) beyond its top at
+// y 250; no blocks on the tunnel floor.
+constexpr auto cliff_table = cliff_grid("00000000022222222000", "00000002222200022000",
+                                      "00000000000000000000");
 
 }  // namespace
 
-stage90::stage90() : boarded_town(plan, signs, boards) {}
+stage90::stage90() : cliff_town(duel_stage, signs) {}
 
 void stage90::build() {
-  build_town_base<5>();
-  start_x = 0;
-  start_y = 400;
-  background = 12;
-  set_pages(townsfolk[0], {100, 400, folk_look}, t1_pages);
-  set_pages(townsfolk[1], {250, 350, folk_look}, t2_pages);
-  set_pages(townsfolk[2], {550, 250, folk_look}, t3_pages);
-  set_pages(townsfolk[3], {400, 300, folk_look}, t4_pages);
-  set_pages(townsfolk[4], {450, 250, folk_look}, t5_pages);
-  set_pages(duel_giver, {0, 650, 11}, rival_pages);
-  shop.setup(700, 200, 0, "崖町の秘法", 17, 18, 19, 20, 0);
-  register_objects(0, {&townsfolk[0], &townsfolk[1], &townsfolk[2], &townsfolk[3],
-                       &townsfolk[4], &shop});
-  map.load(1000, 1000, cliff_table);
+  build_cliff_town({t1_pages, t2_pages, t3_pages, cliff::agreeing, t5_pages}, rival_pages, wares,
+                   cliff_table);
 }
 
 void stage90::award_clear(deer& player) { grant(player, awards::clear_3); }

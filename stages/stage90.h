@@ -2,9 +2,9 @@
 // in the last chapter, with three signboards.
 #pragma once
 
-#include "stages/town_stage.h"
+#include "stages/cliff_town.h"
 
-class stage90 : public boarded_town<3> {
+class stage90 : public cliff_town<3> {
  public:
   stage90();
   void build() override;

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "enemies/linekun1.h"
+#include "stages/hopper_land.h"
 #include "stages/passage.h"
 
 class stage91 : public passage {

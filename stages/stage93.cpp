@@ -5,10 +5,6 @@
 namespace {
 
 constexpr arena_plan plan{.bgm = 16, .start_x = 450, .start_y = 410, .background = 12};
-constexpr intro_form intro_plan{.form = 1, .limit = 20002, .modal_count = true};
-constexpr int32_t fight_music = 18;
-constexpr figure_place intro_place{stage_frame::parked, 0, 4};
-constexpr figure_place closing_place{900, 750, 4};
 
 constexpr page_text intro_pages[] = {
     {"グオオオォォォ！！", "待てい、シカ！", "ここから先へは通さんぞ！", "", 14, 1},
@@ -26,50 +22,21 @@ constexpr page_text closing_pages[] = {
 };
 static_assert(pages_fit(intro_pages) && pages_fit(closing_pages));
 
-// A thin ceiling, a tall open room and the ground at y 800.
-constexpr const char* room_rows[] = {
-    "22222222222222222222", "00000000000000000000", "00000000000000000000",
-    "00000000000000000000", "00000000000000000000", "00000000000000000000",
-    "00000000000000000000", "00000000000000000000", "00000000000000000000",
-    "00000000000000000000", "00000000000000000000", "00000000000000000000",
-    "00000000000000000000", "00000000000000000000", "00000000000000000000",
-    "00000000000000000000", "22222222222222222222", "22222222222222222222",
-    "22222222222222222222", "22222222222222222222",
-};
-constexpr auto room_table = tile_rows<20, 20>(room_rows);
+// A thin ceiling and the ground, both of code 2.
+constexpr auto room_table = eater_room(2, 2);
 
 // Two rows of boards, placed right to left, the lower row first.
-constexpr std::array<int32_t, 7> board_xs{900, 750, 600, 450, 300, 150, 0};
-constexpr std::array<int32_t, 2> board_ys{600, 450};
+constexpr std::array<unit_at, eater_board_count> board_order{{
+    {900, 600, 0}, {750, 600, 0}, {600, 600, 0}, {450, 600, 0}, {300, 600, 0},
+    {150, 600, 0}, {0, 600, 0},   {900, 450, 0}, {750, 450, 0}, {600, 450, 0},
+    {450, 450, 0}, {300, 450, 0}, {150, 450, 0}, {0, 450, 0},
+}};
 
 }  // namespace
 
-void stage93::build() {
-  build_arena(plan);
-  use_enemy_slots<20>(eaters);
-  set_pages(intro, intro_place, intro_pages);
-  intro.active = 0;
-  set_pages(closing, closing_place, closing_pages);
-  map.load(1000, 1000, room_table);
-}
+stage93::stage93() : eater_arena(board_order) {}
 
-void stage93::place_enemies() {
-  if (!first_placement()) return;
-  spawn_enemy(eaters, 600, 300, 0);
-  for (const int32_t y : board_ys) {
-    for (const int32_t x : board_xs) spawn_enemy(boards, x, y, 0);
-  }
-}
-
-void stage93::script(deer& player) {
-  run_intro(intro, player, intro_plan, fight_music);
-  clear_when(player, kill_count() == 1, no_damage(), &closing);
-}
-
-// Only in the frame between waking and showing, and off the map even then.
-void stage93::draw_extra() {
-  if (intro.active == 1) intro.draw();
-}
+void stage93::build() { build_eater_arena(plan, intro_pages, closing_pages, room_table); }
 
 // One body serves both awards.
 void stage93::award_clear(deer& player) { grant(player, awards::clear_5); }

@@ -66,10 +66,13 @@ inline constexpr page_text hero_sensei{"先生！", "", "", "", 1, 0};
 inline constexpr page_text teacher_training{"暇だからワシが鍛えてやろう！",
                                             "ワシに勝ったらグレート特典として", "HPを鍛えてやる！", "",
                                             3, 1};
+// The townsfolk of the human towns: their look and their face.
+inline constexpr int32_t human_look = 12;
+inline constexpr int32_t human_face = 8;
 // The villagers' food, told in the human towns.
 inline constexpr std::array<page_text, 2> mighty_food{{
-    {"塩ジャケをご飯にのせてお茶をかける。", "", "", "", 8, 1},
-    {"それが我等のマイティフード。", "", "", "", 8, 1},
+    {"塩ジャケをご飯にのせてお茶をかける。", "", "", "", human_face, 1},
+    {"それが我等のマイティフード。", "", "", "", human_face, 1},
 }};
 // The other world's folk on the two worlds.
 inline constexpr page_text second_world{"この世界の他に、もう一つの世界がある。", "強い者だけが、",
