@@ -1,6 +1,7 @@
 #include "enemies/majin2.h"
 
 #include "enemies/flyer_common.h"
+#include "enemies/leaning_common.h"
 
 namespace {
 
@@ -54,11 +55,7 @@ void majin2::think(deer& player) {
       image = sheet_cell(sheet, 1);
       if (++state_timer > attack_frames) {
         // The next float leans toward the player.
-        if (player.x < x) {
-          facing = random_up_to(50) < 21 ? 1 : 0;
-        } else {
-          facing = random_up_to(50) > 20 ? 1 : 0;
-        }
+        facing = facing_leaning_toward(*this, player);
         state = 0;
         state_timer = 0;
       }
