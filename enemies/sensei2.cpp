@@ -5,14 +5,11 @@ namespace {
 using angles::half_pi;
 using angles::pi;
 
-constexpr enemy_constants constants{
-    .hp = 700, .width = 200, .height = 200, .power = 10, .shots = 200, .flags = enemy_flag::flying};
-constexpr int32_t bullet_kind = 5;
-constexpr int32_t heavy_kind = 3;
+constexpr teacher_body body{.hp = 700, .power = 10, .shots = 200};
 
 }  // namespace
 
-sensei2::sensei2() { build(constants); }
+sensei2::sensei2() { build_teacher(body); }
 
 void sensei2::think(deer& player) {
   start_dying_when_beaten();
@@ -63,8 +60,7 @@ void sensei2::swaying_fans(const UNIT& player) {
 void sensei2::dive_and_spray() {
   const int32_t t = next_frame();
   if (t <= 99) {
-    leave_trail();
-    glide(10, 10, vertical::stops_on_platforms);
+    trailed_glide(10, 10, vertical::stops_on_platforms);
   } else {
     casting_pose();
     if (t % 100 == 0) cast();
@@ -83,8 +79,7 @@ void sensei2::climb_dash_and_streams() {
   const int32_t t = next_frame();
   const bool moving = t <= 99 || (t >= 160 && t <= 219) || (t >= 280 && t <= 299);
   if (t <= 99) {
-    leave_trail();
-    glide(-10, -10, vertical::stops_on_platforms);
+    trailed_glide(-10, -10, vertical::stops_on_platforms);
   } else if (t >= 160 && t <= 219) {
     leave_trail();
     move(10, 0);
@@ -115,9 +110,7 @@ void sensei2::climb_dash_and_streams() {
 void sensei2::rising_turning_rings() {
   const int32_t t = next_frame();
   if (t <= 49) {
-    bounce_x(param_a, 3);
-    move(0, -3);
-    flying_pose();
+    sway_up(3, 3, vertical::stops_on_platforms);
   } else {
     casting_pose();
     if (t >= 70 && t <= 190 && t % 20 == 10) {

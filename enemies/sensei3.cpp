@@ -8,16 +8,13 @@ namespace {
 
 using angles::pi;
 
-constexpr enemy_constants constants{
-    .hp = 700, .width = 200, .height = 200, .power = 20, .shots = 200, .flags = enemy_flag::flying};
-constexpr int32_t bullet_kind = 5;
-constexpr int32_t heavy_kind = 3;
+constexpr teacher_body body{.hp = 700, .power = 20, .shots = 200};
 constexpr int32_t guarded_at_or_below = 250;
 constexpr int32_t faded_below = 1200;
 
 }  // namespace
 
-sensei3::sensei3() { build(constants); }
+sensei3::sensei3() { build_teacher(body); }
 
 void sensei3::think(deer& player) {
   start_dying_when_beaten();
@@ -59,8 +56,7 @@ void sensei3::think(deer& player) {
 void sensei3::dive_and_columns() {
   const int32_t t = next_frame();
   if (t <= 199) {
-    leave_trail();
-    glide(-20, 20, vertical::through_platforms);
+    trailed_glide(-20, 20, vertical::through_platforms);
     flying_pose();
   } else {
     casting_pose();
@@ -79,16 +75,11 @@ void sensei3::dive_and_columns() {
 void sensei3::dive_and_walls() {
   const int32_t t = next_frame();
   if (t <= 49) {
-    leave_trail();
-    glide(20, 20, vertical::through_platforms);
+    trailed_glide(20, 20, vertical::through_platforms);
   } else {
     casting_pose();
     if (t % 30 == 28) cast();
-    if (t % 30 == 28 || t % 30 == 29) {
-      for (const int32_t d : {25, 140, 175, 290, 375, 490}) {
-        fire_shot(power, x + width - 25, y + height - d, pi, bullet_kind);
-      }
-    }
+    if (t % 30 == 28 || t % 30 == 29) fire_wall(power, bullet_kind);
   }
   end_pattern_at(300);
 }
@@ -99,8 +90,7 @@ void sensei3::dashing_rings(const UNIT& player) {
   const int32_t t = next_frame();
   if (t == 1) call();
   if (t <= 99) {
-    leave_trail();
-    glide(-10, -10, vertical::through_platforms);
+    trailed_glide(-10, -10, vertical::through_platforms);
     facing = 0;
   } else if (t <= 299) {
     if ((t - 100) % 15 == 0) {
@@ -121,9 +111,7 @@ void sensei3::rising_rings_and_pairs(const UNIT& player) {
   const int32_t t = next_frame();
   if (t == 1) call();
   if (t <= 59) {
-    bounce_x(param_a, 3);
-    move_optional_platforms(0, -5, false);
-    flying_pose();
+    sway_up(3, 5, vertical::through_platforms);
   } else if (t <= 449) {
     bounce_x(param_a, 2);
     casting_pose();

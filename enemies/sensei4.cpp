@@ -5,11 +5,7 @@ namespace {
 using angles::pi;
 using angles::two_pi;
 
-constexpr enemy_constants constants{
-    .hp = 2000, .width = 200, .height = 200, .power = 20, .shots = 400, .flags = enemy_flag::flying};
-constexpr int32_t bullet_kind = 5;
-constexpr int32_t heavy_kind = 3;
-constexpr int32_t water_kind = 76;
+constexpr teacher_body body{.hp = 2000, .power = 20, .shots = 400};
 constexpr int32_t fire_kind = 26;
 constexpr int32_t guard_at = 1000;
 constexpr int32_t last_stand_at = 500;
@@ -17,7 +13,7 @@ constexpr int32_t last_stand_cutin = 10;
 
 }  // namespace
 
-sensei4::sensei4() { build(constants); }
+sensei4::sensei4() { build_teacher(body); }
 
 void sensei4::think(deer& player) {
   start_dying_when_beaten();
@@ -72,13 +68,12 @@ void sensei4::enter_phase_by_hp() {
 void sensei4::dive_and_stream() {
   const int32_t t = next_frame();
   if (t <= 149) {
-    leave_trail();
-    glide(-20, 20, vertical::through_platforms);
+    trailed_glide(-20, 20, vertical::through_platforms);
     flying_pose();
   } else if (t <= 199) {
     casting_pose();
     if (t % 5 == 0) cast();
-    fire_shot(power / 2, x - 50, y + height - 25 - random_up_to(300), 0.0, bullet_kind);
+    fire_low_stream(power / 2);
   }
   end_pattern_at(300);
 }
@@ -87,15 +82,12 @@ void sensei4::dive_and_stream() {
 void sensei4::dive_and_water_walls() {
   const int32_t t = next_frame();
   if (t <= 49) {
-    leave_trail();
-    glide(20, 20, vertical::through_platforms);
+    trailed_glide(20, 20, vertical::through_platforms);
   } else if (t <= 240) {
     casting_pose();
     if (t % 36 == 27) {
       cast();
-      for (const int32_t d : {25, 140, 175, 290, 375, 490}) {
-        fire_shot(power, x + width - 25, y + height - d, pi, water_kind);
-      }
+      fire_wall(power, water_kind);
     }
   }
   end_pattern_at(300);
@@ -107,8 +99,7 @@ void sensei4::drift_and_turned_rings() {
   const int32_t t = next_frame();
   if (t == 1) call();
   if (t <= 99) {
-    leave_trail();
-    glide(-10, -10, vertical::through_platforms);
+    trailed_glide(-10, -10, vertical::through_platforms);
     facing = 1;
   } else if (t <= 299) {
     move(2, 0);
@@ -130,18 +121,13 @@ void sensei4::rising_gapped_fans(const UNIT& player) {
   const int32_t t = next_frame();
   if (t == 1) call();
   if (t <= 59) {
-    bounce_x(param_a, 3);
-    move_optional_platforms(0, -5, false);
-    flying_pose();
+    sway_up(3, 5, vertical::through_platforms);
   } else if (t <= 379) {
     bounce_x(param_a, 2);
     casting_pose();
     if (t % 20 == 10) {
       const double aim = aim_at(player);
-      for (int32_t j = 2; j <= 6; ++j) {
-        fire_from(power, -13, -13, aim + j * pi / 17, bullet_kind);
-        fire_from(power, -13, -13, aim - j * pi / 17, bullet_kind);
-      }
+      fire_gapped_fans(power, 2, aim);
       if (t % 40 == 10) fire_cross(power, 13, 25, aim, heavy_kind);
     }
   }
