@@ -57,9 +57,7 @@ void linekun1::think(deer& player) {
       if (state_timer > last_crouch_frame) {
         vspeed = leap_speed;
         // The leap leans toward the player.
-        facing = facing_leaning_toward(*this, player);
-        state = 0;
-        state_timer = 0;
+        start_leaning_toward(*this, player);
       }
       break;
     case 10:
