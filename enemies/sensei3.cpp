@@ -109,18 +109,11 @@ void sensei3::dashing_rings(const UNIT& player) {
 // Swaying up, then turning rings of ten with a pair at the player.
 void sensei3::rising_rings_and_pairs(const UNIT& player) {
   const int32_t t = next_frame();
-  if (t == 1) call();
-  if (t <= 59) {
-    sway_up(3, 5, vertical::through_platforms);
-  } else if (t <= 449) {
-    bounce_x(param_a, 2);
-    casting_pose();
-    if (t % 20 == 10) {
-      fire_ring(2 * power, 13, t * pi / 240, pi / 5, 10, heavy_kind);
-      const double aim = aim_at(player);
-      fire_from(power, -13, -13, aim - pi / 10, bullet_kind);
-      fire_from(power, -13, -13, aim + pi / 10, bullet_kind);
-    }
+  if (sway_to_volley(t, 449)) {
+    fire_ring(2 * power, 13, t * pi / 240, pi / 5, 10, heavy_kind);
+    const double aim = aim_at(player);
+    fire_from(power, -13, -13, aim - pi / 10, bullet_kind);
+    fire_from(power, -13, -13, aim + pi / 10, bullet_kind);
   }
   end_pattern_at(550);
 }

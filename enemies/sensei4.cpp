@@ -119,17 +119,10 @@ void sensei4::drift_and_turned_rings() {
 // cross of five at the player every 40.
 void sensei4::rising_gapped_fans(const UNIT& player) {
   const int32_t t = next_frame();
-  if (t == 1) call();
-  if (t <= 59) {
-    sway_up(3, 5, vertical::through_platforms);
-  } else if (t <= 379) {
-    bounce_x(param_a, 2);
-    casting_pose();
-    if (t % 20 == 10) {
-      const double aim = aim_at(player);
-      fire_gapped_fans(power, 2, aim);
-      if (t % 40 == 10) fire_cross(power, 13, 25, aim, heavy_kind);
-    }
+  if (sway_to_volley(t, 379)) {
+    const double aim = aim_at(player);
+    fire_gapped_fans(power, 2, aim);
+    if (t % 40 == 10) fire_cross(power, 13, 25, aim, heavy_kind);
   }
   end_pattern_at(480);
 }

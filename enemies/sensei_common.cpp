@@ -118,6 +118,18 @@ void teacher::fire_cross(int32_t shot_power, int32_t back, int32_t spread, doubl
   fire_from(shot_power, -back, -back + spread, angle, kind);
 }
 
+bool teacher::sway_to_volley(int32_t t, int32_t last) {
+  if (t == 1) call();
+  if (t <= 59) {
+    sway_up(3, 5, vertical::through_platforms);
+    return false;
+  }
+  if (t > last) return false;
+  bounce_x(param_a, 2);
+  casting_pose();
+  return t % 20 == 10;
+}
+
 void teacher::fire_gapped_fans(int32_t shot_power, int32_t first, double aim) {
   for (int32_t j = first; j <= last_fan_step; ++j) {
     fire_from(shot_power, -13, -13, aim + j * angles::pi / 17, bullet_kind);

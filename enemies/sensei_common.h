@@ -56,6 +56,10 @@ class teacher : public ENEMY {
   // Swaying across by `sway` on param_a's code while rising by `rise`, in
   // the flying pose.
   void sway_up(int32_t sway, int32_t rise, vertical how);
+  // The later duels' swaying volleys: the call at t 1, a sway up through
+  // t 59, then swaying in the casting pose through `last`. True when a
+  // volley is due: every 20 frames of that, from t 70.
+  bool sway_to_volley(int32_t t, int32_t last);
 
   // The two flying poses by turns, five frames each; the casting pose.
   void flying_pose();
