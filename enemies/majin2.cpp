@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr demon_body body{.hp = 1000, .size = 150, .shots = 200};
+constexpr enemy_constants kind{.hp = 1000, .width = 150, .height = 150, .shots = 200};
 constexpr image_group sheet = images("Image\\majin2.png");
 constexpr int32_t float_speed = 5;
 constexpr int32_t float_at = 60;  // the frame after timer 59
@@ -14,7 +14,7 @@ constexpr int32_t dark_ball = 78;
 
 }  // namespace
 
-majin2::majin2() { build_demon(body); }
+majin2::majin2() { build_demon(kind); }
 
 void majin2::think(deer& player) {
   start_dying_when_beaten();

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr demon_body body{.hp = 3000, .size = 100, .shots = 400};
+constexpr enemy_constants kind{.hp = 3000, .width = 100, .height = 100, .shots = 400};
 constexpr image_group sheet = images("Image\\majin3.png");
 constexpr int32_t cast_frames = 60;
 constexpr int32_t fade_out_frames = 60;  // ends when the timer exceeds these
@@ -20,7 +20,7 @@ constexpr double jump_per_unit = 0.02;  // 200 px for the whole unit vector
 
 }  // namespace
 
-majin3::majin3() { build_demon(body); }
+majin3::majin3() { build_demon(kind); }
 
 void majin3::think(deer&) {
   start_dying_when_beaten();

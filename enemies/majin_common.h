@@ -7,13 +7,6 @@
 
 #include "enemies/enemy_common.h"
 
-// The numbers by which one demon differs from another.
-struct demon_body {
-  int32_t hp = 0;
-  int32_t size = 0;  // width and height
-  int32_t shots = 0;
-};
-
 class demon : public ENEMY {
  protected:
   // The band of the stage from y 0 down to this.
@@ -24,7 +17,9 @@ class demon : public ENEMY {
   static constexpr int32_t ring_stars = 16;
   static constexpr double star_step = 3.1415926205 * 0.125;
 
-  void build_demon(const demon_body& body);
+  // A demon's body, of power 30, with the hit points, size and shot slots
+  // that `kind` gives.
+  void build_demon(const enemy_constants& kind);
   static constexpr dying_sequence demon_dying(image_group sheet) {
     return {.sheet = sheet, .frames = dying_frames::alternating, .cell = 0, .blink_from = 28,
             .end = 28};

@@ -2,11 +2,11 @@
 
 namespace {
 
-constexpr paper_body body{.hp = 230, .power = 50, .shots = 1};
+constexpr enemy_constants spirit{.hp = 230, .power = 50, .shots = 1};
 constexpr image_group sheet = images("Image\\paper.png");
 
 }  // namespace
 
-paper::paper() { build_paper(body); }
+paper::paper() { build_paper(spirit); }
 
 void paper::think(deer& player) { think_weaver(player, sheet); }

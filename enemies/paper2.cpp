@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr paper_body body{.hp = 400, .power = 30, .shots = 200};
+constexpr enemy_constants spirit{.hp = 400, .power = 30, .shots = 200};
 constexpr image_group sheet = images("Image\\paper2.png");
 constexpr int32_t cycle = 240;
 constexpr int32_t last_ring_before = 200;
@@ -14,7 +14,7 @@ constexpr int32_t water_bullet = 76;
 
 }  // namespace
 
-paper2::paper2() { build_paper(body); }
+paper2::paper2() { build_paper(spirit); }
 
 void paper2::think(deer&) {
   using angles::pi;

@@ -1,11 +1,11 @@
 #include "enemies/paper_common.h"
 
-void paper_spirit::build_paper(const paper_body& body) {
-  build({.hp = body.hp,
+void paper_spirit::build_paper(const enemy_constants& spirit) {
+  build({.hp = spirit.hp,
          .width = 50,
          .height = 100,
-         .power = body.power,
-         .shots = body.shots,
+         .power = spirit.power,
+         .shots = spirit.shots,
          .flags = enemy_flag::flying | enemy_flag::contact},
         {{elements::strike, ENEMY::resists},
          {elements::slash, ENEMY::weak},

@@ -3,20 +3,13 @@
 // dying held on its second cell.
 #pragma once
 
-#include <cstdint>
-
 #include "enemies/flyer_common.h"
-
-// The numbers by which one paper spirit differs from another.
-struct paper_body {
-  int32_t hp = 0;
-  int32_t power = 0;
-  int32_t shots = 0;
-};
 
 class paper_spirit : public drifting_flyer {
  protected:
-  void build_paper(const paper_body& body);
+  // The paper body with the hit points, power and shot slots that
+  // `spirit` gives.
+  void build_paper(const enemy_constants& spirit);
   static constexpr dying_sequence paper_dying(image_group sheet) {
     return {.sheet = sheet, .frames = dying_frames::fixed, .cell = 1, .blink_from = 1};
   }

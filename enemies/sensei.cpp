@@ -4,11 +4,11 @@ namespace {
 
 using angles::pi;
 
-constexpr teacher_body body{.hp = 500, .power = 10, .shots = 200};
+constexpr enemy_constants form{.hp = 500, .power = 10, .shots = 200};
 
 }  // namespace
 
-sensei::sensei() { build_teacher(body); }
+sensei::sensei() { build_teacher(form); }
 
 void sensei::think(deer& player) {
   start_dying_when_beaten();

@@ -5,11 +5,11 @@ namespace {
 using angles::half_pi;
 using angles::pi;
 
-constexpr teacher_body body{.hp = 700, .power = 10, .shots = 200};
+constexpr enemy_constants form{.hp = 700, .power = 10, .shots = 200};
 
 }  // namespace
 
-sensei2::sensei2() { build_teacher(body); }
+sensei2::sensei2() { build_teacher(form); }
 
 void sensei2::think(deer& player) {
   start_dying_when_beaten();

@@ -8,13 +8,13 @@ namespace {
 
 using angles::pi;
 
-constexpr teacher_body body{.hp = 700, .power = 20, .shots = 200};
+constexpr enemy_constants form{.hp = 700, .power = 20, .shots = 200};
 constexpr int32_t guarded_at_or_below = 250;
 constexpr int32_t faded_below = 1200;
 
 }  // namespace
 
-sensei3::sensei3() { build_teacher(body); }
+sensei3::sensei3() { build_teacher(form); }
 
 void sensei3::think(deer& player) {
   start_dying_when_beaten();

@@ -5,7 +5,7 @@ namespace {
 using angles::pi;
 using angles::two_pi;
 
-constexpr teacher_body body{.hp = 2000, .power = 20, .shots = 400};
+constexpr enemy_constants form{.hp = 2000, .power = 20, .shots = 400};
 constexpr int32_t fire_kind = 26;
 constexpr int32_t guard_at = 1000;
 constexpr int32_t last_stand_at = 500;
@@ -13,7 +13,7 @@ constexpr int32_t last_stand_cutin = 10;
 
 }  // namespace
 
-sensei4::sensei4() { build_teacher(body); }
+sensei4::sensei4() { build_teacher(form); }
 
 void sensei4::think(deer& player) {
   start_dying_when_beaten();

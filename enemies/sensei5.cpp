@@ -12,7 +12,7 @@ namespace {
 using angles::pi;
 using angles::two_pi;
 
-constexpr teacher_body body{.hp = 1250, .power = 20, .shots = 400};
+constexpr enemy_constants form{.hp = 1250, .power = 20, .shots = 400};
 constexpr int32_t barrier_cell = 3;
 
 constexpr int32_t barrier_state = 7;
@@ -35,7 +35,7 @@ struct ring_hue {
 
 }  // namespace
 
-sensei5::sensei5() { build_teacher(body); }
+sensei5::sensei5() { build_teacher(form); }
 
 void sensei5::think(deer& player) {
   const bool was_freezing = state == freeze_state;

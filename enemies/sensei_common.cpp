@@ -28,12 +28,12 @@ int32_t pattern_for(int32_t r) {
 
 }  // namespace
 
-void teacher::build_teacher(const teacher_body& body) {
-  build({.hp = body.hp,
+void teacher::build_teacher(const enemy_constants& form) {
+  build({.hp = form.hp,
          .width = 200,
          .height = 200,
-         .power = body.power,
-         .shots = body.shots,
+         .power = form.power,
+         .shots = form.shots,
          .flags = enemy_flag::flying});
 }
 

@@ -10,13 +10,6 @@
 
 #include "enemies/enemy_common.h"
 
-// The numbers by which one form's body differs from another's.
-struct teacher_body {
-  int32_t hp = 0;
-  int32_t power = 0;
-  int32_t shots = 0;
-};
-
 class teacher : public ENEMY {
  protected:
   static constexpr image_group sheet = images("Image\\sensei.png");
@@ -32,8 +25,9 @@ class teacher : public ENEMY {
 
   enum class vertical { stops_on_platforms, through_platforms };
 
-  // A 200x200 flying body.
-  void build_teacher(const teacher_body& body);
+  // The teacher's body, 200x200 and flying, with the hit points, power and
+  // shot slots that `form` gives.
+  void build_teacher(const enemy_constants& form);
 
   // r = random_up_to(1000) picks pattern 1 to 4, which starts with t 0. A
   // teacher that never repeats draws again while the pick equals param_b,
