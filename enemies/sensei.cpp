@@ -12,28 +12,8 @@ sensei::sensei() { build_teacher(form); }
 
 void sensei::think(deer& player) {
   start_dying_when_beaten();
-  switch (state) {
-    case 0:
-      choose_pattern(false);
-      break;
-    case 1:
-      rising_rings(player);
-      break;
-    case 2:
-      dive_and_cross(player);
-      break;
-    case 3:
-      climb_and_scatter();
-      break;
-    case 4:
-      bounce_and_ring(player);
-      break;
-    case 10:
-      die();
-      break;
-    default:
-      break;
-  }
+  run_duel(false, {[&] { rising_rings(player); }, [&] { dive_and_cross(player); },
+                   [&] { climb_and_scatter(); }, [&] { bounce_and_ring(player); }});
 }
 
 // Rising while it sways, then a ring of five at the player every 10 frames.

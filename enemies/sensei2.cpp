@@ -13,28 +13,8 @@ sensei2::sensei2() { build_teacher(form); }
 
 void sensei2::think(deer& player) {
   start_dying_when_beaten();
-  switch (state) {
-    case 0:
-      choose_pattern(false);
-      break;
-    case 1:
-      swaying_fans(player);
-      break;
-    case 2:
-      dive_and_spray();
-      break;
-    case 3:
-      climb_dash_and_streams();
-      break;
-    case 4:
-      rising_turning_rings();
-      break;
-    case 10:
-      die();
-      break;
-    default:
-      break;
-  }
+  run_duel(false, {[&] { swaying_fans(player); }, [&] { dive_and_spray(); },
+                   [&] { climb_dash_and_streams(); }, [&] { rising_turning_rings(); }});
 }
 
 // Swaying all through; rising at first, then fans of three every 10 frames.

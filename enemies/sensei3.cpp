@@ -18,38 +18,20 @@ sensei3::sensei3() { build_teacher(form); }
 
 void sensei3::think(deer& player) {
   start_dying_when_beaten();
-  switch (state) {
-    case 0:
-      choose_pattern(true);
-      // The pattern already running is finished first.
-      if (hp <= guarded_at_or_below) {
-        param_a = 1;
-        param_b = 1;
-        state = 5;
-        state_timer = 0;
-      }
-      break;
-    case 1:
-      dive_and_columns();
-      break;
-    case 2:
-      dive_and_walls();
-      break;
-    case 3:
-      dashing_rings(player);
-      break;
-    case 4:
-      rising_rings_and_pairs(player);
-      break;
-    case 5:
-      invulnerable_phase(player, bit_base, 2 * power);
-      break;
-    case 10:
-      die();
-      break;
-    default:
-      break;
+  const bool choosing = state == 0;
+  if (run_duel(true, {[&] { dive_and_columns(); }, [&] { dive_and_walls(); },
+                      [&] { dashing_rings(player); }, [&] { rising_rings_and_pairs(player); }})) {
+    // The guard replaces the choice just made, so the pattern already
+    // running is finished first.
+    if (choosing && hp <= guarded_at_or_below) {
+      param_a = 1;
+      param_b = 1;
+      state = 5;
+      state_timer = 0;
+    }
+    return;
   }
+  if (state == 5) invulnerable_phase(player, bit_base, 2 * power);
 }
 
 // A dive down and left, then columns of ten shots flying right.

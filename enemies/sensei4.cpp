@@ -18,33 +18,14 @@ sensei4::sensei4() { build_teacher(form); }
 void sensei4::think(deer& player) {
   start_dying_when_beaten();
   if (state != 10) enter_phase_by_hp();
-  switch (state) {
-    case 0:
-      choose_pattern(true);
-      break;
-    case 1:
-      dive_and_stream();
-      break;
-    case 2:
-      dive_and_water_walls();
-      break;
-    case 3:
-      drift_and_turned_rings();
-      break;
-    case 4:
-      rising_gapped_fans(player);
-      break;
-    case 5:
-      invulnerable_phase(player, hundred_base, power);
-      break;
-    case 6:
-      last_stand();
-      break;
-    case 10:
-      die();
-      break;
-    default:
-      break;
+  if (run_duel(true, {[&] { dive_and_stream(); }, [&] { dive_and_water_walls(); },
+                      [&] { drift_and_turned_rings(); }, [&] { rising_gapped_fans(player); }})) {
+    return;
+  }
+  if (state == 5) {
+    invulnerable_phase(player, hundred_base, power);
+  } else if (state == 6) {
+    last_stand();
   }
 }
 

@@ -60,6 +60,19 @@ void teacher::end_pattern_at(int32_t last) {
   state_timer = 0;
 }
 
+bool teacher::run_duel(bool never_repeat, const patterns& pattern) {
+  if (state == 0) {
+    choose_pattern(never_repeat);
+  } else if (state >= 1 && state <= 4) {
+    pattern[static_cast<size_t>(state - 1)]();
+  } else if (state == 10) {
+    die();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void teacher::bounce_x(int32_t& code, int32_t speed, int32_t base) {
   const int32_t bit = code - base;
   if (move(2 * bit * speed - speed, 0) == 1) code = 2 * base + 1 - code;

@@ -6,7 +6,9 @@
 // duels and the dying.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 
 #include "enemies/enemy_common.h"
 
@@ -39,6 +41,13 @@ class teacher : public ENEMY {
   int32_t next_frame();
   // At the last frame the pattern is over: state 0, t 0.
   void end_pattern_at(int32_t last);
+
+  // A form's four patterns, for states 1 to 4.
+  using patterns = std::array<std::function<void()>, 4>;
+  // One frame of the states the duels share: a free teacher (state 0)
+  // chooses its next pattern, states 1 to 4 run one, state 10 is the
+  // dying. False in a state of the form's own, which the form then runs.
+  bool run_duel(bool never_repeat, const patterns& pattern);
 
   // A step of speed along the code's direction; a blocked move turns it.
   void bounce_x(int32_t& code, int32_t speed, int32_t base = bit_base);
