@@ -1,5 +1,7 @@
 #include "enemies/linekun1.h"
 
+#include "enemies/leaning_common.h"
+
 namespace {
 
 constexpr enemy_constants constants{
@@ -54,14 +56,8 @@ void linekun1::think(deer& player) {
       ++state_timer;
       if (state_timer > last_crouch_frame) {
         vspeed = leap_speed;
-        // Away from the player 21 times in 51, toward it 30 times in 51.
-        if (player.x < x) {
-          facing = random_up_to(50) < 21 ? 1 : 0;
-        } else {
-          facing = random_up_to(50) > 20 ? 1 : 0;
-        }
-        state = 0;
-        state_timer = 0;
+        // The leap leans toward the player.
+        start_leaning_toward(*this, player);
       }
       break;
     case 10:

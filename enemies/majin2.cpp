@@ -1,26 +1,20 @@
 #include "enemies/majin2.h"
 
 #include "enemies/flyer_common.h"
+#include "enemies/leaning_common.h"
 
 namespace {
 
-constexpr enemy_constants constants{
-    .hp = 1000, .width = 150, .height = 150, .power = 30, .shots = 200,
-    .flags = enemy_flag::flying | enemy_flag::contact};
+constexpr enemy_constants kind{.hp = 1000, .width = 150, .height = 150, .shots = 200};
 constexpr image_group sheet = images("Image\\majin2.png");
-constexpr dying_sequence dying{
-    .sheet = sheet, .frames = dying_frames::alternating, .cell = 0, .blink_from = 28, .end = 28};
 constexpr int32_t float_speed = 5;
 constexpr int32_t float_at = 60;  // the frame after timer 59
-constexpr int32_t band_bottom = 100;
 constexpr int32_t attack_frames = 50;
 constexpr int32_t dark_ball = 78;
-constexpr int32_t star = 61;
-constexpr int32_t ring_count = 16;
 
 }  // namespace
 
-majin2::majin2() { build(constants, {{7, ENEMY::weak}, {8, ENEMY::resists}}); }
+majin2::majin2() { build_demon(kind); }
 
 void majin2::think(deer& player) {
   start_dying_when_beaten();
@@ -48,23 +42,17 @@ void majin2::think(deer& player) {
       if (state_timer == 0) {
         const double aim = aim_at(player);
         fire_ring_shot(*this, {.power = power, .size = 100, .kind = dark_ball, .mode = 6}, aim);
-        fire_ring(*this, {.power = power, .size = 20, .kind = star, .mode = 4}, ring_count,
-                  [&](int32_t i) { return aim + i * 3.1415926205 * 0.125; });
+        fire_ring(*this, {.power = power, .size = star_size, .kind = star_kind, .mode = 4},
+                  ring_stars, [&](int32_t i) { return aim + i * star_step; });
       }
       image = sheet_cell(sheet, 1);
       if (++state_timer > attack_frames) {
         // The next float leans toward the player.
-        if (player.x < x) {
-          facing = random_up_to(50) < 21 ? 1 : 0;
-        } else {
-          facing = random_up_to(50) > 20 ? 1 : 0;
-        }
-        state = 0;
-        state_timer = 0;
+        start_leaning_toward(*this, player);
       }
       break;
     case 10:
-      run_dying(dying);
+      run_dying(demon_dying(sheet));
       break;
     default:
       break;

@@ -1,9 +1,9 @@
 // A demon floating in the top band of the stage, firing an orb and a ring.
 #pragma once
 
-#include "enemies/enemy_common.h"
+#include "enemies/majin_common.h"
 
-class majin2 : public ENEMY {
+class majin2 : public demon {
  public:
   majin2();
   void think(deer& player) override;

@@ -9,25 +9,18 @@
 
 namespace {
 
-constexpr enemy_constants constants{
-    .hp = 3000, .width = 100, .height = 100, .power = 30, .shots = 400,
-    .flags = enemy_flag::flying | enemy_flag::contact};
+constexpr enemy_constants kind{.hp = 3000, .width = 100, .height = 100, .shots = 400};
 constexpr image_group sheet = images("Image\\majin3.png");
-constexpr dying_sequence dying{
-    .sheet = sheet, .frames = dying_frames::alternating, .cell = 0, .blink_from = 28, .end = 28};
 constexpr int32_t cast_frames = 60;
 constexpr int32_t fade_out_frames = 60;  // ends when the timer exceeds these
 constexpr int32_t fade_in_frames = 40;
 constexpr int32_t gone_frames = 30;
-constexpr int32_t star = 61;
-constexpr int32_t ring_count = 16;
-constexpr int32_t band_bottom = 100;
 constexpr double direction_scale = 10000;
 constexpr double jump_per_unit = 0.02;  // 200 px for the whole unit vector
 
 }  // namespace
 
-majin3::majin3() { build(constants, {{7, ENEMY::weak}, {8, ENEMY::resists}}); }
+majin3::majin3() { build_demon(kind); }
 
 void majin3::think(deer&) {
   start_dying_when_beaten();
@@ -37,14 +30,16 @@ void majin3::think(deer&) {
       image = sheet_cell(sheet, (t % 20) / 10);
       if (t == 30 || t == 40) {
         const double theta = std::atan2(static_cast<double>(param_b), static_cast<double>(param_a));
-        for (int32_t i = 0; i < ring_count; ++i) {
-          const double angle = theta + i * 3.1415926205 * 0.125;
-          fire_ring_shot(*this,
-                         {.power = power, .size = 20, .kind = star, .mode = 3 + random_up_to(2)},
-                         angle);
-          fire_ring_shot(*this,
-                         {.power = power, .size = 20, .kind = star, .mode = 4 + random_up_to(2)},
-                         angle + 0.19634953878125);
+        for (int32_t i = 0; i < ring_stars; ++i) {
+          const double angle = theta + i * star_step;
+          fire_ring_shot(
+              *this,
+              {.power = power, .size = star_size, .kind = star_kind, .mode = 3 + random_up_to(2)},
+              angle);
+          fire_ring_shot(
+              *this,
+              {.power = power, .size = star_size, .kind = star_kind, .mode = 4 + random_up_to(2)},
+              angle + 0.19634953878125);
         }
       }
       if (t == cast_frames) {
@@ -81,7 +76,7 @@ void majin3::think(deer&) {
       break;
     }
     case 10:
-      run_dying(dying);
+      run_dying(demon_dying(sheet));
       break;
     default:
       break;

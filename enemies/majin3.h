@@ -1,9 +1,9 @@
 // A demon that casts rings, fades out, and reappears elsewhere.
 #pragma once
 
-#include "enemies/enemy_common.h"
+#include "enemies/majin_common.h"
 
-class majin3 : public ENEMY {
+class majin3 : public demon {
  public:
   majin3();
   void think(deer& player) override;

@@ -2,17 +2,11 @@
 
 namespace {
 
-constexpr enemy_constants constants{.hp = 230, .width = 50, .height = 100, .power = 50, .shots = 1,
-                                    .flags = enemy_flag::flying | enemy_flag::contact};
+constexpr enemy_constants spirit{.hp = 230, .power = 50, .shots = 1};
 constexpr image_group sheet = images("Image\\paper.png");
-constexpr dying_sequence dying{
-    .sheet = sheet, .frames = dying_frames::fixed, .cell = 1, .blink_from = 1};
 
 }  // namespace
 
-paper::paper() {
-  build(constants, {{elements::strike, ENEMY::resists}, {elements::slash, ENEMY::weak},
-                    {elements::pierce, ENEMY::resists}});
-}
+paper::paper() { build_paper(spirit); }
 
-void paper::think(deer& player) { think_spirit(player, sheet, dying); }
+void paper::think(deer& player) { think_weaver(player, sheet); }

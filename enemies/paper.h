@@ -1,9 +1,9 @@
 // A paper spirit weaving toward the player through walls.
 #pragma once
 
-#include "enemies/flyer_common.h"
+#include "enemies/paper_common.h"
 
-class paper : public drifting_flyer {
+class paper : public paper_spirit {
  public:
   paper();
   void think(deer& player) override;

@@ -2,16 +2,10 @@
 
 #include <cmath>
 
-#include "enemies/flyer_common.h"
-
 namespace {
 
-constexpr enemy_constants constants{
-    .hp = 400, .width = 50, .height = 100, .power = 30, .shots = 200,
-    .flags = enemy_flag::flying | enemy_flag::contact};
+constexpr enemy_constants spirit{.hp = 400, .power = 30, .shots = 200};
 constexpr image_group sheet = images("Image\\paper2.png");
-constexpr dying_sequence dying{
-    .sheet = sheet, .frames = dying_frames::fixed, .cell = 1, .blink_from = 1};
 constexpr int32_t cycle = 240;
 constexpr int32_t last_ring_before = 200;
 constexpr int32_t ring_every = 20;
@@ -20,10 +14,7 @@ constexpr int32_t water_bullet = 76;
 
 }  // namespace
 
-paper2::paper2() {
-  build(constants, {{elements::strike, ENEMY::resists}, {elements::slash, ENEMY::weak},
-                    {elements::pierce, ENEMY::resists}});
-}
+paper2::paper2() { build_paper(spirit); }
 
 void paper2::think(deer&) {
   using angles::pi;
@@ -46,7 +37,7 @@ void paper2::think(deer&) {
       break;
     }
     case 10:
-      run_dying(dying);
+      run_dying(paper_dying(sheet));
       break;
     default:
       break;

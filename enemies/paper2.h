@@ -1,9 +1,9 @@
 // A paper spirit that sways sideways and fires rings of water.
 #pragma once
 
-#include "enemies/enemy_common.h"
+#include "enemies/paper_common.h"
 
-class paper2 : public ENEMY {
+class paper2 : public paper_spirit {
  public:
   paper2();
   void think(deer& player) override;

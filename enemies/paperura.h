@@ -1,9 +1,9 @@
 // The tougher paper spirit, weaving as the first one does.
 #pragma once
 
-#include "enemies/flyer_common.h"
+#include "enemies/paper_common.h"
 
-class paperura : public drifting_flyer {
+class paperura : public paper_spirit {
  public:
   paperura();
   void think(deer& player) override;

@@ -4,48 +4,23 @@ namespace {
 
 using angles::pi;
 
-constexpr enemy_constants constants{
-    .hp = 500, .width = 200, .height = 200, .power = 10, .shots = 200, .flags = enemy_flag::flying};
-constexpr int32_t bullet_kind = 5;
-constexpr int32_t heavy_kind = 3;
+constexpr enemy_constants form{.hp = 500, .power = 10, .shots = 200};
 
 }  // namespace
 
-sensei::sensei() { build(constants); }
+sensei::sensei() { build_teacher(form); }
 
 void sensei::think(deer& player) {
   start_dying_when_beaten();
-  switch (state) {
-    case 0:
-      choose_pattern(false);
-      break;
-    case 1:
-      rising_rings(player);
-      break;
-    case 2:
-      dive_and_cross(player);
-      break;
-    case 3:
-      climb_and_scatter();
-      break;
-    case 4:
-      bounce_and_ring(player);
-      break;
-    case 10:
-      die();
-      break;
-    default:
-      break;
-  }
+  run_duel(false, {[&] { rising_rings(player); }, [&] { dive_and_cross(player); },
+                   [&] { climb_and_scatter(); }, [&] { bounce_and_ring(player); }});
 }
 
 // Rising while it sways, then a ring of five at the player every 10 frames.
 void sensei::rising_rings(const UNIT& player) {
   const int32_t t = next_frame();
   if (t <= 99) {
-    bounce_x(param_a, 2);
-    move(0, -1);
-    flying_pose();
+    sway_up(2, 1, vertical::stops_on_platforms);
   } else {
     if (t == 100) call();
     casting_pose();
@@ -58,8 +33,7 @@ void sensei::rising_rings(const UNIT& player) {
 void sensei::dive_and_cross(const UNIT& player) {
   const int32_t t = next_frame();
   if (t <= 99) {
-    leave_trail();
-    glide(10, 10, vertical::stops_on_platforms);
+    trailed_glide(10, 10, vertical::stops_on_platforms);
   } else {
     casting_pose();
     if (t >= 120 && t % 30 == 0) {
@@ -75,8 +49,7 @@ void sensei::dive_and_cross(const UNIT& player) {
 void sensei::climb_and_scatter() {
   const int32_t t = next_frame();
   if (t <= 99) {
-    leave_trail();
-    glide(-10, -10, vertical::stops_on_platforms);
+    trailed_glide(-10, -10, vertical::stops_on_platforms);
   } else {
     if (t == 100) call();
     casting_pose();

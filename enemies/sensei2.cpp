@@ -5,39 +5,16 @@ namespace {
 using angles::half_pi;
 using angles::pi;
 
-constexpr enemy_constants constants{
-    .hp = 700, .width = 200, .height = 200, .power = 10, .shots = 200, .flags = enemy_flag::flying};
-constexpr int32_t bullet_kind = 5;
-constexpr int32_t heavy_kind = 3;
+constexpr enemy_constants form{.hp = 700, .power = 10, .shots = 200};
 
 }  // namespace
 
-sensei2::sensei2() { build(constants); }
+sensei2::sensei2() { build_teacher(form); }
 
 void sensei2::think(deer& player) {
   start_dying_when_beaten();
-  switch (state) {
-    case 0:
-      choose_pattern(false);
-      break;
-    case 1:
-      swaying_fans(player);
-      break;
-    case 2:
-      dive_and_spray();
-      break;
-    case 3:
-      climb_dash_and_streams();
-      break;
-    case 4:
-      rising_turning_rings();
-      break;
-    case 10:
-      die();
-      break;
-    default:
-      break;
-  }
+  run_duel(false, {[&] { swaying_fans(player); }, [&] { dive_and_spray(); },
+                   [&] { climb_dash_and_streams(); }, [&] { rising_turning_rings(); }});
 }
 
 // Swaying all through; rising at first, then fans of three every 10 frames.
@@ -63,8 +40,7 @@ void sensei2::swaying_fans(const UNIT& player) {
 void sensei2::dive_and_spray() {
   const int32_t t = next_frame();
   if (t <= 99) {
-    leave_trail();
-    glide(10, 10, vertical::stops_on_platforms);
+    trailed_glide(10, 10, vertical::stops_on_platforms);
   } else {
     casting_pose();
     if (t % 100 == 0) cast();
@@ -83,8 +59,7 @@ void sensei2::climb_dash_and_streams() {
   const int32_t t = next_frame();
   const bool moving = t <= 99 || (t >= 160 && t <= 219) || (t >= 280 && t <= 299);
   if (t <= 99) {
-    leave_trail();
-    glide(-10, -10, vertical::stops_on_platforms);
+    trailed_glide(-10, -10, vertical::stops_on_platforms);
   } else if (t >= 160 && t <= 219) {
     leave_trail();
     move(10, 0);
@@ -115,9 +90,7 @@ void sensei2::climb_dash_and_streams() {
 void sensei2::rising_turning_rings() {
   const int32_t t = next_frame();
   if (t <= 49) {
-    bounce_x(param_a, 3);
-    move(0, -3);
-    flying_pose();
+    sway_up(3, 3, vertical::stops_on_platforms);
   } else {
     casting_pose();
     if (t >= 70 && t <= 190 && t % 20 == 10) {

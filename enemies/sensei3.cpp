@@ -8,59 +8,37 @@ namespace {
 
 using angles::pi;
 
-constexpr enemy_constants constants{
-    .hp = 700, .width = 200, .height = 200, .power = 20, .shots = 200, .flags = enemy_flag::flying};
-constexpr int32_t bullet_kind = 5;
-constexpr int32_t heavy_kind = 3;
+constexpr enemy_constants form{.hp = 700, .power = 20, .shots = 200};
 constexpr int32_t guarded_at_or_below = 250;
 constexpr int32_t faded_below = 1200;
 
 }  // namespace
 
-sensei3::sensei3() { build(constants); }
+sensei3::sensei3() { build_teacher(form); }
 
 void sensei3::think(deer& player) {
   start_dying_when_beaten();
-  switch (state) {
-    case 0:
-      choose_pattern(true);
-      // The pattern already running is finished first.
-      if (hp <= guarded_at_or_below) {
-        param_a = 1;
-        param_b = 1;
-        state = 5;
-        state_timer = 0;
-      }
-      break;
-    case 1:
-      dive_and_columns();
-      break;
-    case 2:
-      dive_and_walls();
-      break;
-    case 3:
-      dashing_rings(player);
-      break;
-    case 4:
-      rising_rings_and_pairs(player);
-      break;
-    case 5:
-      invulnerable_phase(player, bit_base, 2 * power);
-      break;
-    case 10:
-      die();
-      break;
-    default:
-      break;
+  const bool choosing = state == 0;
+  if (run_duel(true, {[&] { dive_and_columns(); }, [&] { dive_and_walls(); },
+                      [&] { dashing_rings(player); }, [&] { rising_rings_and_pairs(player); }})) {
+    // The guard replaces the choice just made, so the pattern already
+    // running is finished first.
+    if (choosing && hp <= guarded_at_or_below) {
+      param_a = 1;
+      param_b = 1;
+      state = 5;
+      state_timer = 0;
+    }
+    return;
   }
+  if (state == 5) invulnerable_phase(player, bit_base, 2 * power);
 }
 
 // A dive down and left, then columns of ten shots flying right.
 void sensei3::dive_and_columns() {
   const int32_t t = next_frame();
   if (t <= 199) {
-    leave_trail();
-    glide(-20, 20, vertical::through_platforms);
+    trailed_glide(-20, 20, vertical::through_platforms);
     flying_pose();
   } else {
     casting_pose();
@@ -79,16 +57,11 @@ void sensei3::dive_and_columns() {
 void sensei3::dive_and_walls() {
   const int32_t t = next_frame();
   if (t <= 49) {
-    leave_trail();
-    glide(20, 20, vertical::through_platforms);
+    trailed_glide(20, 20, vertical::through_platforms);
   } else {
     casting_pose();
     if (t % 30 == 28) cast();
-    if (t % 30 == 28 || t % 30 == 29) {
-      for (const int32_t d : {25, 140, 175, 290, 375, 490}) {
-        fire_shot(power, x + width - 25, y + height - d, pi, bullet_kind);
-      }
-    }
+    if (t % 30 == 28 || t % 30 == 29) fire_wall(power, bullet_kind);
   }
   end_pattern_at(300);
 }
@@ -99,8 +72,7 @@ void sensei3::dashing_rings(const UNIT& player) {
   const int32_t t = next_frame();
   if (t == 1) call();
   if (t <= 99) {
-    leave_trail();
-    glide(-10, -10, vertical::through_platforms);
+    trailed_glide(-10, -10, vertical::through_platforms);
     facing = 0;
   } else if (t <= 299) {
     if ((t - 100) % 15 == 0) {
@@ -119,20 +91,11 @@ void sensei3::dashing_rings(const UNIT& player) {
 // Swaying up, then turning rings of ten with a pair at the player.
 void sensei3::rising_rings_and_pairs(const UNIT& player) {
   const int32_t t = next_frame();
-  if (t == 1) call();
-  if (t <= 59) {
-    bounce_x(param_a, 3);
-    move_optional_platforms(0, -5, false);
-    flying_pose();
-  } else if (t <= 449) {
-    bounce_x(param_a, 2);
-    casting_pose();
-    if (t % 20 == 10) {
-      fire_ring(2 * power, 13, t * pi / 240, pi / 5, 10, heavy_kind);
-      const double aim = aim_at(player);
-      fire_from(power, -13, -13, aim - pi / 10, bullet_kind);
-      fire_from(power, -13, -13, aim + pi / 10, bullet_kind);
-    }
+  if (sway_to_volley(t, 449)) {
+    fire_ring(2 * power, 13, t * pi / 240, pi / 5, 10, heavy_kind);
+    const double aim = aim_at(player);
+    fire_from(power, -13, -13, aim - pi / 10, bullet_kind);
+    fire_from(power, -13, -13, aim + pi / 10, bullet_kind);
   }
   end_pattern_at(550);
 }

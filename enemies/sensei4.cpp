@@ -5,11 +5,7 @@ namespace {
 using angles::pi;
 using angles::two_pi;
 
-constexpr enemy_constants constants{
-    .hp = 2000, .width = 200, .height = 200, .power = 20, .shots = 400, .flags = enemy_flag::flying};
-constexpr int32_t bullet_kind = 5;
-constexpr int32_t heavy_kind = 3;
-constexpr int32_t water_kind = 76;
+constexpr enemy_constants form{.hp = 2000, .power = 20, .shots = 400};
 constexpr int32_t fire_kind = 26;
 constexpr int32_t guard_at = 1000;
 constexpr int32_t last_stand_at = 500;
@@ -17,38 +13,19 @@ constexpr int32_t last_stand_cutin = 10;
 
 }  // namespace
 
-sensei4::sensei4() { build(constants); }
+sensei4::sensei4() { build_teacher(form); }
 
 void sensei4::think(deer& player) {
   start_dying_when_beaten();
   if (state != 10) enter_phase_by_hp();
-  switch (state) {
-    case 0:
-      choose_pattern(true);
-      break;
-    case 1:
-      dive_and_stream();
-      break;
-    case 2:
-      dive_and_water_walls();
-      break;
-    case 3:
-      drift_and_turned_rings();
-      break;
-    case 4:
-      rising_gapped_fans(player);
-      break;
-    case 5:
-      invulnerable_phase(player, hundred_base, power);
-      break;
-    case 6:
-      last_stand();
-      break;
-    case 10:
-      die();
-      break;
-    default:
-      break;
+  if (run_duel(true, {[&] { dive_and_stream(); }, [&] { dive_and_water_walls(); },
+                      [&] { drift_and_turned_rings(); }, [&] { rising_gapped_fans(player); }})) {
+    return;
+  }
+  if (state == 5) {
+    invulnerable_phase(player, hundred_base, power);
+  } else if (state == 6) {
+    last_stand();
   }
 }
 
@@ -72,13 +49,12 @@ void sensei4::enter_phase_by_hp() {
 void sensei4::dive_and_stream() {
   const int32_t t = next_frame();
   if (t <= 149) {
-    leave_trail();
-    glide(-20, 20, vertical::through_platforms);
+    trailed_glide(-20, 20, vertical::through_platforms);
     flying_pose();
   } else if (t <= 199) {
     casting_pose();
     if (t % 5 == 0) cast();
-    fire_shot(power / 2, x - 50, y + height - 25 - random_up_to(300), 0.0, bullet_kind);
+    fire_low_stream(power / 2);
   }
   end_pattern_at(300);
 }
@@ -87,15 +63,12 @@ void sensei4::dive_and_stream() {
 void sensei4::dive_and_water_walls() {
   const int32_t t = next_frame();
   if (t <= 49) {
-    leave_trail();
-    glide(20, 20, vertical::through_platforms);
+    trailed_glide(20, 20, vertical::through_platforms);
   } else if (t <= 240) {
     casting_pose();
     if (t % 36 == 27) {
       cast();
-      for (const int32_t d : {25, 140, 175, 290, 375, 490}) {
-        fire_shot(power, x + width - 25, y + height - d, pi, water_kind);
-      }
+      fire_wall(power, water_kind);
     }
   }
   end_pattern_at(300);
@@ -107,8 +80,7 @@ void sensei4::drift_and_turned_rings() {
   const int32_t t = next_frame();
   if (t == 1) call();
   if (t <= 99) {
-    leave_trail();
-    glide(-10, -10, vertical::through_platforms);
+    trailed_glide(-10, -10, vertical::through_platforms);
     facing = 1;
   } else if (t <= 299) {
     move(2, 0);
@@ -128,22 +100,10 @@ void sensei4::drift_and_turned_rings() {
 // cross of five at the player every 40.
 void sensei4::rising_gapped_fans(const UNIT& player) {
   const int32_t t = next_frame();
-  if (t == 1) call();
-  if (t <= 59) {
-    bounce_x(param_a, 3);
-    move_optional_platforms(0, -5, false);
-    flying_pose();
-  } else if (t <= 379) {
-    bounce_x(param_a, 2);
-    casting_pose();
-    if (t % 20 == 10) {
-      const double aim = aim_at(player);
-      for (int32_t j = 2; j <= 6; ++j) {
-        fire_from(power, -13, -13, aim + j * pi / 17, bullet_kind);
-        fire_from(power, -13, -13, aim - j * pi / 17, bullet_kind);
-      }
-      if (t % 40 == 10) fire_cross(power, 13, 25, aim, heavy_kind);
-    }
+  if (sway_to_volley(t, 379)) {
+    const double aim = aim_at(player);
+    fire_gapped_fans(power, 2, aim);
+    if (t % 40 == 10) fire_cross(power, 13, 25, aim, heavy_kind);
   }
   end_pattern_at(480);
 }

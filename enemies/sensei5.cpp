@@ -12,25 +12,15 @@ namespace {
 using angles::pi;
 using angles::two_pi;
 
-constexpr enemy_constants constants{.hp = 1250, .width = 200, .height = 200, .power = 20,
-                                    .shots = 400, .flags = enemy_flag::flying};
-constexpr image_group sheet = images("Image\\sensei.png");
-constexpr int32_t casting_cell = 2;
+constexpr enemy_constants form{.hp = 1250, .power = 20, .shots = 400};
 constexpr int32_t barrier_cell = 3;
-constexpr dying_sequence dying{.sheet = sheet, .frames = dying_frames::ten_each, .cell = 0,
-                               .blink_from = 28, .end = 28};
 
 constexpr int32_t barrier_state = 7;
 constexpr int32_t barrier_passes = 9;  // the one element it lets through
 constexpr int32_t freeze_hp = 1000;
 constexpr int32_t barrier_turn = 600;  // anim_counter cycles 0 to 600 and turns the ring
 
-constexpr int32_t bullet_kind = 5;
-constexpr int32_t water_kind = 76;
 constexpr int32_t ice_kind = 57;
-
-// The water wall's six heights, up from the bottom edge.
-constexpr std::array<int32_t, 6> wall_depths{25, 140, 175, 290, 375, 490};
 
 // The freeze: silence and cut-in 26 at 90, the ice at 130, over at 250.
 constexpr int32_t silence_frame = 90;
@@ -43,12 +33,9 @@ struct ring_hue {
   int32_t b = 0;
 };
 
-void play_call() { play_sound(sound("Sound\\sensei1.wav"), 1, 1); }
-void play_cast() { play_sound(sound("Sound\\sensei2.wav"), 1, 1); }
-
 }  // namespace
 
-sensei5::sensei5() { build(constants); }
+sensei5::sensei5() { build_teacher(form); }
 
 void sensei5::think(deer& player) {
   const bool was_freezing = state == freeze_state;
@@ -83,7 +70,7 @@ void sensei5::think(deer& player) {
       raise_barrier();
       break;
     case 10:
-      run_dying(dying);
+      die();
       break;
     default:
       break;
@@ -96,7 +83,7 @@ void sensei5::think(deer& player) {
 // The barrier first; then the freeze once, at the first choice below
 // 1000 HP; otherwise a pattern other than the last.
 void sensei5::choose() {
-  walking_cells();
+  flying_pose();
   if (affinity[elements::strike] != immune) {
     state = barrier_state;
     param_b = barrier_state;
@@ -109,14 +96,7 @@ void sensei5::choose() {
     param_b = freeze_state;
     return;
   }
-  int32_t next = 0;
-  do {
-    const int32_t r = random_up_to(1000);
-    next = r < 250 ? 1 : r < 500 ? 2 : r < 750 ? 3 : 4;
-  } while (next == param_b);
-  param_b = next;
-  state = next;
-  state_timer = 0;
+  draw_next_pattern(true);
 }
 
 // Once, on the first frames after spawning; it stays up until the god falls.
@@ -132,15 +112,14 @@ void sensei5::raise_barrier() {
 void sensei5::low_sweep() {
   const int32_t t = ++state_timer;
   if (t <= 69) {
-    trail();
+    leave_trail();
     move_optional_platforms(-20, 0, false);
     move_optional_platforms(0, 20, false);
-    walking_cells();
+    flying_pose();
   } else if (t <= 119) {
     casting_pose();
-    if (t % 5 == 0) play_cast();
-    const int32_t r = random_up_to(300);
-    fire_shot(power / 2, x - 50, y + height - 25 - r, 0.0, bullet_kind);
+    if (t % 5 == 0) cast();
+    fire_low_stream(power / 2);
   }
   end_pattern_at(160);
 }
@@ -149,18 +128,14 @@ void sensei5::low_sweep() {
 void sensei5::water_wall() {
   int32_t t = ++state_timer;
   if (t <= 49) {
-    trail();
-    move(20, 0);
-    move_optional_platforms(0, 20, false);
-    walking_cells();
+    trailed_glide(20, 20, vertical::through_platforms);
+    flying_pose();
   } else if (t <= 600) {
     t = ++state_timer;
     casting_pose();
     if (t % 32 == 27 && (t < 310 || t > 360)) {
-      play_cast();
-      for (const int32_t d : wall_depths) {
-        fire_shot(power / 2, x + width - 25, y + height - d, pi, water_kind);
-      }
+      cast();
+      fire_wall(power / 2, water_kind);
     }
   }
   end_pattern_at(650);
@@ -170,18 +145,16 @@ void sensei5::water_wall() {
 // corners every fifth frame.
 void sensei5::rising_volleys() {
   int32_t t = ++state_timer;
-  if (t == 1) play_call();
+  if (t == 1) call();
   if (t <= 99) {
-    trail();
-    move(-10, 0);
-    move_optional_platforms(0, -10, false);
+    trailed_glide(-10, -10, vertical::through_platforms);
     facing = 1;
-    walking_cells();
+    flying_pose();
   } else if (t <= 299) {
     t = ++state_timer;
     move(5, 0);
     if ((t - 100) % 5 == 1) {
-      play_cast();
+      cast();
       for (const double a : {0.5 * pi, 0.55 * pi, 0.6 * pi}) {
         fire_shot(power / 2, x, y, a, bullet_kind);
       }
@@ -189,8 +162,8 @@ void sensei5::rising_volleys() {
         fire_shot(power / 2, x + width - 25, y, a, bullet_kind);
       }
     } else {
-      trail();
-      walking_cells();
+      leave_trail();
+      flying_pose();
     }
   }
   end_pattern_at(330);
@@ -200,27 +173,16 @@ void sensei5::rising_volleys() {
 // along it, and every other time three shots straight at the player.
 void sensei5::bouncing_fans(const UNIT& player) {
   const int32_t t = ++state_timer;
-  if (t == 1) play_call();
+  if (t == 1) call();
   if (t <= 29) {
-    bounce_across(6);
-    move_optional_platforms(0, -10, false);
-    walking_cells();
+    sway_up(6, 10, vertical::through_platforms);
   } else if (t <= 189) {
-    bounce_across(4);
+    bounce_x(param_a, 4);
     casting_pose();
-    const int32_t from_x = centre_x(*this) - 13;
-    const int32_t from_y = centre_y(*this) - 13;
     const double aim = aim_at(player);
-    if (t % 10 == 5) {
-      for (int32_t j = 3; j <= 6; ++j) {
-        fire_shot(power / 2, from_x, from_y, aim + j * pi / 17, bullet_kind);
-        fire_shot(power / 2, from_x, from_y, aim - j * pi / 17, bullet_kind);
-      }
-    }
+    if (t % 10 == 5) fire_gapped_fans(power / 2, 3, aim);
     if (t % 20 == 5) {
-      for (const int32_t dy : {0, -25, 25}) {
-        fire_shot(power / 2, from_x, from_y + dy, aim, bullet_kind);
-      }
+      for (const int32_t dy : {0, -25, 25}) fire_from(power / 2, -13, -13 + dy, aim, bullet_kind);
     }
   }
   end_pattern_at(250);
@@ -233,10 +195,8 @@ void sensei5::freeze() {
   if (t <= 89) {
     const bool rightwards = t <= 29 || t >= 60;
     facing = rightwards ? 1 : 0;
-    trail();
-    move(rightwards ? 20 : -20, 0);
-    move_optional_platforms(0, 20, false);
-    walking_cells();
+    trailed_glide(rightwards ? 20 : -20, 20, vertical::through_platforms);
+    flying_pose();
   } else {
     facing = 0;
   }
@@ -258,23 +218,6 @@ void sensei5::freeze() {
     }
   }
   if (t == freeze_end) {
-    state = 0;
-    state_timer = 0;
-  }
-}
-
-void sensei5::trail() { record(3, state_timer, 5, x, y, image, facing); }
-
-void sensei5::walking_cells() { image = sheet_cell(sheet, (state_timer / 5) % 2); }
-
-void sensei5::casting_pose() { image = sheet_cell(sheet, casting_cell); }
-
-void sensei5::bounce_across(int32_t speed) {
-  if (move(2 * param_a * speed - speed, 0) == 1) param_a = 1 - param_a;
-}
-
-void sensei5::end_pattern_at(int32_t frame) {
-  if (state_timer >= frame) {
     state = 0;
     state_timer = 0;
   }

@@ -3,9 +3,9 @@
 // and once, below 1000 HP, a freezing attack in silence.
 #pragma once
 
-#include "enemies/enemy_common.h"
+#include "enemies/sensei_common.h"
 
-class sensei5 : public ENEMY {
+class sensei5 : public teacher {
  public:
   static constexpr int32_t freeze_state = 5;
 
@@ -22,13 +22,5 @@ class sensei5 : public ENEMY {
   void rising_volleys();
   void bouncing_fans(const UNIT& player);
   void freeze();
-
-  // The teacher's idioms: the trail, the two flying poses by the timer,
-  // the casting pose, and the horizontal bounce on the direction bit.
-  void trail();
-  void walking_cells();
-  void casting_pose();
-  void bounce_across(int32_t speed);
-  void end_pattern_at(int32_t frame);
 };
 static_assert(has_enemy_shape<sensei5>);

@@ -4,12 +4,9 @@ namespace {
 
 constexpr int32_t place = 0;
 constexpr int32_t phase_frames = 400;
-// Rings in the first 40 frames of every 150, every 10 frames, the last wave
-// starting before frame 300.
-constexpr int32_t wave_period = 150;
+// Rings in the first 40 frames of every wave, every 10 frames.
 constexpr int32_t ring_window = 40;
 constexpr int32_t ring_every = 10;
-constexpr int32_t last_wave_before = 300;
 constexpr int32_t ring_shots = 10;
 constexpr int32_t stream_every = 5;
 
@@ -18,11 +15,8 @@ constexpr int32_t stream_every = 5;
 tower1::tower1() { build_storey(300); }
 
 void tower1::think(deer& player) {
-  start_dying_when_beaten();
+  if (start_up_or_vanish()) return;
   switch (state) {
-    case 0:
-      run_start_up();
-      break;
     case 1: {
       const int32_t t = state_timer + 1;
       face_player(player);
@@ -38,18 +32,8 @@ void tower1::think(deer& player) {
       count_phase(phase_frames, 2);
       break;
     }
-    case 2: {
-      const int32_t t = state_timer + 1;
-      face_player(player);
-      if (in_stream_window(t) && t % stream_every == 0) {
-        if (t % wave_period == stream_every) play_attack_sound();
-        fire_bullet(aim_at(player));
-      }
-      count_phase(phase_frames, 1);
-      break;
-    }
-    case 10:
-      alive = 0;
+    case 2:
+      run_aimed_stream(player, {.every = stream_every, .sound_each_wave = true}, phase_frames, 1);
       break;
     default:
       break;

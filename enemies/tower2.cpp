@@ -34,12 +34,9 @@ void burst_walled_shells(ENEMY& owner, const UNIT& player) {
 tower2::tower2() { build_storey(400); }
 
 void tower2::think(deer& player) {
-  start_dying_when_beaten();
   burst_walled_shells(*this, player);
+  if (start_up_or_vanish()) return;
   switch (state) {
-    case 0:
-      run_start_up();
-      break;
     case 1: {
       const int32_t t = state_timer + 1;
       face_player(player);
@@ -51,17 +48,9 @@ void tower2::think(deer& player) {
       count_phase(shell_phase_frames, 2);
       break;
     }
-    case 2: {
-      const int32_t t = state_timer + 1;
-      face_player(player);
-      if (in_stream_window(t) && t % stream_every == 0) {
-        fire_bullet(within_sixty_degrees(aim_at(player)));
-      }
-      count_phase(stream_phase_frames, 1);
-      break;
-    }
-    case 10:
-      alive = 0;
+    case 2:
+      run_aimed_stream(player, {.every = stream_every, .within_sixty = true},
+                       stream_phase_frames, 1);
       break;
     default:
       break;

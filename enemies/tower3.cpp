@@ -12,7 +12,7 @@ constexpr int32_t flame_every = 5;
 tower3::tower3() { build_storey(300); }
 
 void tower3::think(deer&) {
-  start_dying_when_beaten();
+  if (start_up_or_vanish()) return;
   // Ahead is the side it was placed facing, whatever the player does.
   const double ahead = angles::pi - facing * angles::pi;
   const int32_t t = state_timer;
@@ -23,9 +23,6 @@ void tower3::think(deer&) {
     fire_flame(ahead + turn * swept);
   };
   switch (state) {
-    case 0:
-      run_start_up();
-      break;
     case 1:
     case 3:
       image = sheet_cell(sheet, 1);
@@ -39,9 +36,6 @@ void tower3::think(deer&) {
     case 4:
       sweep(-1);
       count_phase(sweep_frames, 1);
-      break;
-    case 10:
-      alive = 0;
       break;
     default:
       break;

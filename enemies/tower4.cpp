@@ -18,12 +18,9 @@ tower4::tower4() { build_storey(300); }
 
 void tower4::think(deer& player) {
   using angles::pi;
-  start_dying_when_beaten();
+  if (start_up_or_vanish()) return;
   const int32_t g = state_timer;
   switch (state) {
-    case 0:
-      run_start_up();
-      break;
     case 1:
     case 2: {
       image = sheet_cell(sheet, 1);
@@ -52,9 +49,6 @@ void tower4::think(deer& player) {
         for (int32_t k = 0; k < arms; ++k) fire_flame(first + k * pi / 2);
       }
       count_phase(flame_frames, 1);
-      break;
-    case 10:
-      alive = 0;
       break;
     default:
       break;

@@ -17,12 +17,9 @@ constexpr int32_t shot_every = 5;
 tower5::tower5() { build_storey(400); }
 
 void tower5::think(deer& player) {
-  start_dying_when_beaten();
+  if (start_up_or_vanish()) return;
   const int32_t g = state_timer;
   switch (state) {
-    case 0:
-      run_start_up();
-      break;
     case 1:
       image = sheet_cell(sheet, g <= last_active_timer ? 1 : 0);
       if (g == 0) play_attack_sound();
@@ -37,9 +34,6 @@ void tower5::think(deer& player) {
         fire_bullet(within_sixty_degrees(aim_at(player)));
       }
       count_phase(burst_frames, 1);
-      break;
-    case 10:
-      alive = 0;
       break;
     default:
       break;

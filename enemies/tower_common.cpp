@@ -10,11 +10,8 @@ constexpr int32_t light_frames = 5;
 constexpr int32_t dark = 100;
 constexpr int32_t bright = 255;
 
-// The waves of aimed fire: the first 80 frames of every 150, the last one
-// starting before frame 300.
-constexpr int32_t wave_period = 150;
+// The aimed fire of a wave runs through its first 80 frames.
 constexpr int32_t stream_window = 80;
-constexpr int32_t last_wave_before = 300;
 
 constexpr double sixty_degrees = 1.0471975511666667;
 constexpr int32_t spread_steps = 100;  // 120 degrees in steps of pi / 150
@@ -49,6 +46,19 @@ void tower_storey::run_start_up() {
   } else {
     ++state_timer;
   }
+}
+
+bool tower_storey::start_up_or_vanish() {
+  start_dying_when_beaten();
+  if (state == 0) {
+    run_start_up();
+    return true;
+  }
+  if (state == 10) {
+    alive = 0;
+    return true;
+  }
+  return false;
 }
 
 void tower_storey::draw_column(int32_t place) {
@@ -88,6 +98,18 @@ bool tower_storey::in_stream_window(int32_t t) {
   const bool inside = t % wave_period <= stream_window && t < last_wave_before;
   image = sheet_cell(sheet, inside ? (t / 5) % 2 : 0);
   return inside;
+}
+
+void tower_storey::run_aimed_stream(const UNIT& player, const aimed_stream& stream,
+                                    int32_t frames, int32_t next_state) {
+  const int32_t t = state_timer + 1;
+  face_player(player);
+  if (in_stream_window(t) && t % stream.every == 0) {
+    if (stream.sound_each_wave && t % wave_period == stream.every) play_attack_sound();
+    const double aim = aim_at(player);
+    fire_bullet(stream.within_sixty ? within_sixty_degrees(aim) : aim);
+  }
+  count_phase(frames, next_state);
 }
 
 double tower_storey::within_sixty_degrees(double aim) {
