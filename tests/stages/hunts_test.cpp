@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "actors/deer.h"
+#include "fixtures/arena_checks.h"
 #include "fixtures/stage_grid.h"
 #include "stages/stage15B.h"
 #include "stages/stage16.h"
@@ -61,7 +62,7 @@ const hunt_case hunts[] = {
 };
 
 std::string named(const hunt_case& h) { return "stage No. " + std::to_string(h.number); }
-std::string_view text(const std::array<char, 61>& line) { return line.data(); }
+using arena_checks::text;
 
 class Hunts : public StageHarness {
  protected:

@@ -14,6 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "fixtures/arena_checks.h"
 #include "platform/headless.h"
 #include "stages/stage08.h"
 #include "stages/stage18.h"
@@ -115,7 +116,7 @@ const arena_case arenas[] = {
 };
 
 std::string named(int32_t number) { return "arena " + std::to_string(number); }
-std::string_view text(const std::array<char, 61>& line) { return line.data(); }
+using arena_checks::text;
 
 // The first placement of every placed unit a fresh arena's slots hold.
 void expect_placed(const STAGE& s, int32_t slot, const placement& p) {
