@@ -130,16 +130,7 @@ class CastlePassages : public StageHarness {
     enter_cell(first);
     if (c.entered_from == 0) return;
     clear_enemies();
-    stage().doors[0].set(-100000, -100000, c.enter_x, c.enter_y, c.number);
-    stage().doors[0].kind = 1;
-    stage().door_count = 1;
-    step();
-    ASSERT_EQ(player.get_stage_no(), c.number);
-  }
-  // The room's enemies out of the way; nothing is placed again.
-  void clear_enemies() {
-    stage().last_hit_enemy = nullptr;
-    for (ENEMY* e : stage().enemy_slots) e->alive = 0;
+    take_door(c.number, c.enter_x, c.enter_y);
   }
   // Every unit the room placed is gone, each counted as a kill.
   void kill_room(int32_t killable) {
@@ -148,12 +139,7 @@ class CastlePassages : public StageHarness {
   }
   // The player standing in a walk-in door's cell, up pressed (the input
   // presses it every other flip): the next room.
-  void walk_through(int32_t target_stage) {
-    const door& d = stage().doors[0];
-    player.x = d.x + 10;
-    player.y = d.y + 20;
-    ASSERT_GE(step_until([&] { return player.get_stage_no() == target_stage; }, 30), 0);
-  }
+  void walk_through(int32_t target_stage) { walk_in(stage().doors[0], target_stage, 30); }
 };
 
 TEST_F(CastlePassages, EachIsBuiltWithItsValuesAndDoor) {

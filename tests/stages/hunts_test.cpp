@@ -72,15 +72,7 @@ class Hunts : public StageHarness {
     const int32_t first = h.entered_from == 0 ? h.number : h.entered_from;
     enter_cell(first);
     if (h.entered_from == 0) return;
-    through_door(h.number, 500, 750);
-  }
-  // The room before's door taken at once, as its static door would be.
-  void through_door(int32_t number, int32_t x, int32_t y) {
-    stage().doors[0].set(-100000, -100000, x, y, number);
-    stage().doors[0].kind = 1;
-    stage().door_count = 1;
-    step();
-    ASSERT_EQ(player.get_stage_no(), number);
+    take_door(h.number, 500, 750);  // the room before's, as its static door would be
   }
   std::vector<const ENEMY*> placed() const {
     std::vector<const ENEMY*> units;

@@ -177,20 +177,12 @@ class KillQuotas2 : public StageHarness {
                 last ? q.enter_y : q.chain[i].y);
     }
   }
-  // The room's enemies out of the way; nothing is placed again unless a
-  // wave is due.
-  void clear_enemies() {
-    stage().last_hit_enemy = nullptr;
-    for (ENEMY* e : stage().enemy_slots) e->alive = 0;
-  }
-  // Door 0 taken at the next door check, into the next room of the chain.
+  // Door 0 taken at the next door check, into the next room of the chain
+  // (the room's enemies out of the way; nothing is placed again unless a
+  // wave is due).
   void pass_door(int32_t number, int32_t x, int32_t y) {
     clear_enemies();
-    stage().doors[0].set(-100000, -100000, x, y, number);
-    stage().doors[0].kind = 1;
-    stage().door_count = 1;
-    step();
-    ASSERT_EQ(player.get_stage_no(), number);
+    take_door(number, x, y);
   }
   // The test's stand-in for a kill: the hit that takes the last hit
   // point, counted; the enemy then plays its death.

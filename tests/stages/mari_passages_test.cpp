@@ -157,19 +157,10 @@ class MariPassages : public StageHarness {
     start(input, as_mari(cell));
     enter_cell(cell);
   }
-  // The room's enemies out of the way; nothing is placed again.
-  void clear_enemies() {
-    stage().last_hit_enemy = nullptr;
-    for (ENEMY* e : stage().enemy_slots) e->alive = 0;
-  }
   // Standing in a walk-in door's cell with up pressed: the next room.
   void walk_through(int32_t next) {
     EXPECT_EQ(stage().clear_state, 0);  // a passage never clears
-    const door& d = stage().doors[0];
-    player.x = d.x + 10;
-    player.y = d.y + 20;
-    ASSERT_GE(step_until([&] { return player.get_stage_no() == next; }, 30), 0)
-        << "through the door at (" << d.x << ", " << d.y << ")";
+    walk_in(stage().doors[0], next, 30);
   }
   // Just arrived: at the door's target point, fallen at most a pixel.
   void expect_arrival(const room_case& r) const {

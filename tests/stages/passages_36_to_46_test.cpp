@@ -72,13 +72,6 @@ class Passages36To46 : public StageHarness {
     start(input);
     enter_cell(number);
   }
-  // Puts the player on a floor at a point and lets it land.
-  void stand_at(int32_t x, int32_t y) {
-    player.x = x;
-    player.y = y;
-    for (int i = 0; i < 3; ++i) step();
-    ASSERT_EQ(player.state, 1);
-  }
 };
 
 TEST_F(Passages36To46, EachPassageIsBuiltWithItsValuesAndDoor) {

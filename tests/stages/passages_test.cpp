@@ -238,11 +238,7 @@ class Passages : public StageHarness {
     enter_cell(cell);
     if (p.entered_from == 0) return;
     clear_enemies();
-    stage().doors[0].set(-100000, -100000, p.enter_x, p.enter_y, p.number);
-    stage().doors[0].kind = 1;
-    stage().door_count = 1;
-    step();
-    ASSERT_EQ(player.get_stage_no(), p.number);
+    take_door(p.number, p.enter_x, p.enter_y);
   }
   // Just arrived through a door: at its target point, fallen at most a
   // pixel in the frame of the arrival.
@@ -250,23 +246,8 @@ class Passages : public StageHarness {
     EXPECT_EQ(player.x, x);
     EXPECT_NEAR(player.y, y, 1);
   }
-  // The room's enemies out of the way; nothing is placed again.
-  void clear_enemies() {
-    for (ENEMY* e : stage().enemy_slots) e->alive = 0;
-  }
-  // Puts the player on a floor at a point and lets it land.
-  void stand_at(int32_t x, int32_t y) {
-    player.x = x;
-    player.y = y;
-    for (int i = 0; i < 3; ++i) step();
-    ASSERT_EQ(player.state, 1);
-  }
   // The player standing in a walk-in door's cell, up pressed: the next room.
-  void walk_through(const door& d, int32_t target_stage) {
-    player.x = d.x + 10;
-    player.y = d.y + 20;
-    ASSERT_GE(step_until([&] { return player.get_stage_no() == target_stage; }, 20), 0);
-  }
+  void walk_through(const door& d, int32_t target_stage) { walk_in(d, target_stage, 20); }
 };
 
 TEST_F(Passages, EachIsBuiltWithItsValues) {

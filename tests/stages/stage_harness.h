@@ -56,6 +56,16 @@ class StageHarness : public ::testing::Test {
   }
   // One pass of the game loop; false once the run ended (quit, closed).
   bool step();
+  // The live room's enemies out of the way, none left as the last one hit.
+  void clear_enemies();
+  // Door 0 of the live room taken at the next pass, as a static door would
+  // be: into a room, at a point.
+  void take_door(int32_t number, int32_t x, int32_t y);
+  // Puts the player at a point and lets it land: standing after 3 passes.
+  void stand_at(int32_t x, int32_t y);
+  // The player standing in a walk-in door's cell, up pressed by the input:
+  // in the next room within so many passes.
+  void walk_in(const door& d, int32_t target_stage, int passes);
   // Passes until the condition holds: the passes taken, or -1 after limit.
   int step_until(const std::function<bool()>& condition, int limit);
   // Passes while the stage plays, until it leaves play or limit passes.

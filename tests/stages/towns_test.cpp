@@ -127,13 +127,6 @@ class Towns : public StageHarness {
     start(input, preset);
     enter_cell(t.number);
   }
-  // Puts the player on a floor at a point and lets it land.
-  void stand_at(int32_t x, int32_t y) {
-    player.x = x;
-    player.y = y;
-    for (int i = 0; i < 3; ++i) step();
-    ASSERT_EQ(player.state, 1);
-  }
   town_view view(const town_case& t) const { return t.view(stage()); }
 };
 
