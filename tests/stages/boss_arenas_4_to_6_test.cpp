@@ -273,20 +273,6 @@ void expect_pages(const Messenger* figure, const std::vector<page_shape>& shapes
   }
 }
 
-shot shot_over(const ENEMY& target) {
-  shot s;
-  s.kind = 1;
-  s.active = 1;
-  s.x = target.x;
-  s.y = target.y;
-  s.width = target.width;
-  s.height = target.height;
-  s.power = 100000;
-  s.element = 1;
-  s.blink = 30;
-  return s;
-}
-
 class BossArenasFourToSix : public arena_cases::ArenaHarness {
  protected:
   void begin(const arena_case& a, const std::string& input, player_preset preset = {}) {
@@ -302,7 +288,7 @@ class BossArenasFourToSix : public arena_cases::ArenaHarness {
   }
   // One overwhelming slash laid over a unit, for a frame.
   void strike(const ENEMY& target) {
-    player.shots[0] = shot_over(target);
+    player.shots[0] = arena_checks::shot_over(target);
     player.blink = 10;
     step();
     player.shots[0] = shot{};  // gone after its frame
@@ -477,20 +463,10 @@ TEST_F(BossArenasFourToSix, TheClearIsGreatOnlyWithItsConditionAndBooksTheAwards
       stage().set_damage_taken(run.damage);
       beat(a, run.kills);
       step();
-      EXPECT_EQ(stage().clear_state, 1);
-      EXPECT_EQ(stage().great, great ? 1 : 0);
-      EXPECT_EQ(pages_read() - intro_read, static_cast<int>(a.closing_pages.size()));
-      if (!a.closing_pages.empty()) {
-        EXPECT_EQ(view(a).closing->active, 0);
-      }
+      expect_cleared(view(a), great, intro_read, static_cast<int32_t>(a.closing_pages.size()));
       ASSERT_NO_FATAL_FAILURE(play_out_to_the_map(a.cell, great));
-      const int32_t great_stars = great ? a.great.stars : 0;
-      if (a.clear.skill >= 0) {
-        EXPECT_EQ(player.skills[static_cast<std::size_t>(a.clear.skill)], 1);
-        EXPECT_EQ(player.get_stars(), stars + great_stars);
-      } else {
-        EXPECT_EQ(player.get_stars(), stars + a.clear.stars + great_stars);
-      }
+      expect_awards_paid(stars, arena_cases::skill_flag(player, a.clear.skill), a.clear.stars,
+                         great ? a.great.stars : 0);
       // The last award shown: the great's when there is one.
       const award_case& shown = great ? a.great : a.clear;
       const Messenger& m = stage().messenger;

@@ -21,19 +21,12 @@ namespace {
 
 using arena_cases::arena_view;
 using arena_cases::as;
+using arena_cases::award_case;
+using arena_cases::placement;
+using arena_cases::skill;
 using arena_checks::box_free;
 using arena_checks::floor_row_under;
 using arena_checks::text;
-
-struct placement {
-  int32_t x, y, facing;
-};
-
-struct award_case {
-  const char* line1;
-  int32_t stars;  // 0: a flag instead
-  int32_t& (*flag)(deer&) = nullptr;
-};
 
 struct arena_case {
   int32_t number;
@@ -79,7 +72,6 @@ arena_view view32(STAGE& s) {
   return {&a.warriors[0], {&a.warriors[0]}, &a.intro, nullptr};
 }
 
-int32_t& skill(deer& p, std::size_t i) { return p.skills[i]; }
 constexpr award_case default_clear{"クリア特典", 1};
 constexpr award_case default_great{"グレート特典！", 1};
 
@@ -169,20 +161,10 @@ TEST_F(BossArenas, TheClearComesWithItsKillsAndTheGreatWithoutDamage) {
       }
       beat(view(a), a.kills == 0 ? 1 : a.kills);
       step();
-      EXPECT_EQ(stage().clear_state, 1);
-      EXPECT_EQ(stage().great, hurt ? 0 : 1);
-      EXPECT_EQ(pages_read() - intro_read, a.closing_pages);
-      if (a.closing_pages > 0) {
-        EXPECT_EQ(view(a).closing->active, 0);
-      }
+      expect_cleared(view(a), !hurt, intro_read, a.closing_pages);
       ASSERT_NO_FATAL_FAILURE(play_out_to_the_map(a.number, !hurt));
-      const int32_t great_stars = hurt ? 0 : a.great.stars;
-      if (a.clear.flag != nullptr) {
-        EXPECT_EQ(a.clear.flag(player), 1);
-        EXPECT_EQ(player.get_stars(), stars + great_stars);
-      } else {
-        EXPECT_EQ(player.get_stars(), stars + a.clear.stars + great_stars);
-      }
+      expect_awards_paid(stars, a.clear.flag != nullptr ? &a.clear.flag(player) : nullptr,
+                         a.clear.stars, hurt ? 0 : a.great.stars);
       EXPECT_EQ(text(stage().messenger.pages[0][0]), hurt ? a.clear.line1 : a.great.line1);
     }
   }

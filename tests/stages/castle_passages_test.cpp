@@ -157,14 +157,8 @@ TEST_F(CastlePassages, EachIsBuiltWithItsValuesAndDoor) {
     EXPECT_EQ(s->start_y, c.entered_from == 0 ? c.enter_y : 0);
     ASSERT_EQ(s->door_count, c.static_door ? 1 : 0);
     if (!c.static_door) continue;
-    const door& d = s->doors[0];
-    EXPECT_EQ(d.x, c.door_x);
-    EXPECT_EQ(d.y, c.door_y);
-    EXPECT_EQ(d.target_x, c.target_x);
-    EXPECT_EQ(d.target_y, c.target_y);
-    EXPECT_EQ(d.target_stage, c.target_stage);
-    EXPECT_EQ(d.active, 1);
-    EXPECT_EQ(d.kind, 0);
+    expect_walk_in_door(s->doors[0],
+                        {c.door_x, c.door_y, {c.target_x, c.target_y, c.target_stage}});
   }
 }
 

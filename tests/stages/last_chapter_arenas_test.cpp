@@ -21,18 +21,11 @@ namespace {
 
 using arena_cases::arena_view;
 using arena_cases::as;
+using arena_cases::award_case;
 using arena_cases::first;
+using arena_cases::placement;
+using arena_cases::skill;
 using arena_checks::text;
-
-struct placement {
-  int32_t x, y, facing;
-};
-
-struct award_case {
-  const char* line1;
-  int32_t stars;  // 0: a flag instead
-  int32_t& (*flag)(deer&) = nullptr;
-};
 
 struct arena_case {
   int32_t number;
@@ -114,7 +107,6 @@ bool beat_maris(STAGE& s) {
   return true;
 }
 
-int32_t& skill(deer& p, std::size_t i) { return p.skills[i]; }
 constexpr award_case five_clear{"クリア特典！", 5};
 constexpr award_case five_great{"グレート特典！", 5};
 
@@ -268,11 +260,8 @@ TEST_F(LastChapterArenas, TheClearComesWhenTheFightIsWonAndTheGreatByItsConditio
         step();
       }
       step();
-      EXPECT_EQ(stage().clear_state, 1);
       const bool great = a.great_always || !hurt;
-      EXPECT_EQ(stage().great, great ? 1 : 0);
-      EXPECT_EQ(pages_read() - intro_read, a.closing_pages);
-      EXPECT_EQ(view(a).closing->active, 0);
+      expect_cleared(view(a), great, intro_read, a.closing_pages);  // all have closing pages
       ASSERT_NO_FATAL_FAILURE(play_out_to_the_map(a.cell, great));
       const award_case& last = great ? a.great : a.clear;
       const int32_t paid = (a.clear.flag == nullptr ? a.clear.stars : 0) +

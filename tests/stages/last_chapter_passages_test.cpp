@@ -123,16 +123,7 @@ TEST(LastChapterPassages, EachRoomIsBuiltWithItsValuesAndDoor) {
       EXPECT_EQ(s->enemy_slots[i], r.fill(*s, i)) << "slot " << i;
     }
     EXPECT_EQ(s->door_count, r.door_count);
-    if (r.door_count == 1) {
-      const door& d = s->doors[0];
-      EXPECT_EQ(d.x, r.door.x);
-      EXPECT_EQ(d.y, r.door.y);
-      EXPECT_EQ(d.target_x, r.door.to.x);
-      EXPECT_EQ(d.target_y, r.door.to.y);
-      EXPECT_EQ(d.target_stage, r.door.to.stage);
-      EXPECT_EQ(d.active, 1);
-      EXPECT_EQ(d.kind, 0);
-    }
+    if (r.door_count == 1) expect_walk_in_door(s->doors[0], r.door);
     EXPECT_EQ(s->clear_state, 0);
     EXPECT_EQ(s->spawn_count, 0);
     // Nothing of a passage stands among the stage's objects.

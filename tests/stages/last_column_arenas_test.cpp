@@ -252,20 +252,10 @@ TEST_F(LastColumnArenas, TheClearComesAndTheGreatOnlyWithItsCondition) {
       }
       beat(view(a), kills);
       step();
-      EXPECT_EQ(stage().clear_state, 1);
-      EXPECT_EQ(stage().great, met ? 1 : 0);
-      EXPECT_EQ(pages_read() - intro_read, a.closing_pages);
-      if (a.closing_pages > 0) {
-        EXPECT_EQ(view(a).closing->active, 0);
-      }
+      expect_cleared(view(a), met, intro_read, a.closing_pages);
       ASSERT_NO_FATAL_FAILURE(play_out_to_the_map(a.cell, met));
-      const int32_t great_stars = met ? a.great_award.stars : 0;
-      if (a.clear_award.skill >= 0) {
-        EXPECT_EQ(player.skills[static_cast<std::size_t>(a.clear_award.skill)], 1);
-        EXPECT_EQ(player.get_stars(), stars + great_stars);
-      } else {
-        EXPECT_EQ(player.get_stars(), stars + a.clear_award.stars + great_stars);
-      }
+      expect_awards_paid(stars, arena_cases::skill_flag(player, a.clear_award.skill),
+                         a.clear_award.stars, met ? a.great_award.stars : 0);
       const award_case& last = met ? a.great_award : a.clear_award;
       EXPECT_EQ(text(stage().messenger.pages[0][0]), last.line1);
     }

@@ -197,14 +197,8 @@ TEST_F(MariPassages, EachRoomIsBuiltWithItsValuesAndDoor) {
     for (std::size_t i = 0; i < s->objects.size(); ++i) EXPECT_EQ(s->objects[i], &s->items[i]);
     EXPECT_EQ(s->door_count, r.static_door ? 1 : 0);
     if (r.static_door) {
-      const door& d = s->doors[0];
-      EXPECT_EQ(d.x, r.door_x);
-      EXPECT_EQ(d.y, r.door_y);
-      EXPECT_EQ(d.target_stage, r.target_stage);
-      EXPECT_EQ(d.target_x, r.target_x);
-      EXPECT_EQ(d.target_y, r.target_y);
-      EXPECT_EQ(d.kind, 0);
-      EXPECT_EQ(d.active, 1);
+      expect_walk_in_door(s->doors[0],
+                          {r.door_x, r.door_y, {r.target_x, r.target_y, r.target_stage}});
     }
   }
 }

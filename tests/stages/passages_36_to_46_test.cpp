@@ -90,13 +90,7 @@ TEST_F(Passages36To46, EachPassageIsBuiltWithItsValuesAndDoor) {
     EXPECT_EQ(s.door_count, p.door_count);
     if (p.door_count == 1) {
       const door& d = s.doors[0];
-      EXPECT_EQ(d.x, p.door_x);
-      EXPECT_EQ(d.y, p.door_y);
-      EXPECT_EQ(d.target_x, p.target_x);
-      EXPECT_EQ(d.target_y, p.target_y);
-      EXPECT_EQ(d.target_stage, p.target_stage);
-      EXPECT_EQ(d.active, 1);
-      EXPECT_EQ(d.kind, 0);
+      expect_walk_in_door(d, {p.door_x, p.door_y, {p.target_x, p.target_y, p.target_stage}});
       // A walk-in door stands in a free cell on a solid one.
       EXPECT_FALSE(ground(s.map).solid(d.x / 50, d.y / 50));
       EXPECT_TRUE(ground(s.map).solid(d.x / 50, d.y / 50 + 1));

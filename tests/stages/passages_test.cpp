@@ -410,14 +410,8 @@ TEST_F(Passages, KillCountDoorsOpenAtTheirCountExactly) {
     stage().set_kill_count(k.kills);
     step();
     ASSERT_EQ(stage().door_count, 1);
-    const door& d = stage().doors[0];
-    EXPECT_EQ(d.x, p.door_x);
-    EXPECT_EQ(d.y, p.door_y);
-    EXPECT_EQ(d.kind, 0);
-    EXPECT_EQ(d.active, 1);
-    EXPECT_EQ(d.target_stage, p.target_stage);
-    EXPECT_EQ(d.target_x, p.target_x);
-    EXPECT_EQ(d.target_y, p.target_y);
+    expect_walk_in_door(stage().doors[0],
+                        {p.door_x, p.door_y, {p.target_x, p.target_y, p.target_stage}});
     stage().set_kill_count(k.kills + 1);  // open for good
     step();
     EXPECT_EQ(stage().door_count, 1);

@@ -13,6 +13,16 @@ std::string presses(const std::string& key, int from, int count, int every) {
   return script;
 }
 
+void expect_walk_in_door(const door& d, const door_record& expected) {
+  EXPECT_EQ(d.x, expected.x);
+  EXPECT_EQ(d.y, expected.y);
+  EXPECT_EQ(d.target_x, expected.to.x);
+  EXPECT_EQ(d.target_y, expected.to.y);
+  EXPECT_EQ(d.target_stage, expected.to.stage);
+  EXPECT_EQ(d.active, 1);
+  EXPECT_EQ(d.kind, 0);
+}
+
 StageHarness::StageHarness() = default;
 
 StageHarness::~StageHarness() { stop(); }

@@ -22,6 +22,7 @@
 #include "core/pausemenu.h"
 #include "core/stage.h"
 #include "core/stagemanager.h"
+#include "stages/passage.h"
 
 // The player as a test wants it before the stage is entered.
 struct player_preset {
@@ -32,6 +33,9 @@ struct player_preset {
   std::vector<std::pair<int32_t, int32_t>> best_great_times{};  // (cell, frames)
   std::vector<std::pair<int32_t, int32_t>> best_times{};        // (cell, frames)
 };
+
+// An active walk-in door as a room sets it: its cell and where it leads.
+void expect_walk_in_door(const door& d, const door_record& expected);
 
 // Lines of an input script that press a key (held one flip) count times,
 // every `every` flips from flip `from`.
