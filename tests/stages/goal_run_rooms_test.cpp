@@ -20,6 +20,7 @@
 #include "enemies/step5.h"
 #include "enemies/walker_arena.h"
 #include "fixtures/arena_checks.h"
+#include "fixtures/array_view.h"
 #include "fixtures/stage_grid.h"
 #include "stages/grid_reach.h"
 #include "stages/stage04B.h"
@@ -74,10 +75,6 @@ struct room_case {
   std::vector<drop> drops;
 };
 
-template <class S, auto Array>
-const ENEMY* element(const STAGE& s, std::size_t i) {
-  return &(dynamic_cast<const S&>(s).*Array)[i];
-}
 template <class S>
 const goalkun& goal_in(const STAGE& s) {
   return dynamic_cast<const S&>(s).goals[0];

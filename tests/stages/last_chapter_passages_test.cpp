@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/array_view.h"
 #include "fixtures/stage_grid.h"
 #include "stages/grid_reach.h"
 #include "stages/stage91.h"
@@ -53,10 +54,6 @@ struct room_case {
   std::vector<drop> drops;
 };
 
-template <class S, auto Array>
-const ENEMY* element(const STAGE& s, std::size_t i) {
-  return &(dynamic_cast<const S&>(s).*Array)[i];
-}
 
 const room_case rooms[] = {
     {"stage91", 91, 12, 10, 12, 2000, 1000, {0, 420}, {0, 420}, 1,

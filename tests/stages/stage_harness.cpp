@@ -94,6 +94,15 @@ void StageHarness::stand_at(int32_t x, int32_t y) {
   ASSERT_EQ(player.state, 1);
 }
 
+void StageHarness::expect_clear_at_kills(int32_t kills) {
+  stage().set_kill_count(kills - 1);
+  step();
+  EXPECT_EQ(stage().clear_state, 0) << "one kill short";
+  stage().set_kill_count(kills);
+  step();
+  EXPECT_EQ(stage().clear_state, 1);
+}
+
 void StageHarness::walk_in(const door& d, int32_t target_stage, int passes) {
   const int32_t x = d.x;  // the room, and its doors, may be gone once left
   const int32_t y = d.y;

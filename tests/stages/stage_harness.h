@@ -70,6 +70,9 @@ class StageHarness : public ::testing::Test {
   // The player standing in a walk-in door's cell, up pressed by the input:
   // in the next room within so many passes.
   void walk_in(const door& d, int32_t target_stage, int passes);
+  // One kill short of `kills` the room plays on; at `kills` it clears in
+  // the next pass.
+  void expect_clear_at_kills(int32_t kills);
   // Passes until the condition holds: the passes taken, or -1 after limit.
   int step_until(const std::function<bool()>& condition, int limit);
   // Passes while the stage plays, until it leaves play or limit passes.

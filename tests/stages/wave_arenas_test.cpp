@@ -239,12 +239,7 @@ TEST_F(WaveArenas, TheKillCountClearsWithTheGreatOnlyWithoutDamageAndTheAwardsAr
       const int intro_read = pages_read();
       const int32_t stars = player.get_stars();
       stage().set_damage_taken(hurt ? 4 : 0);
-      stage().set_kill_count(a.kills - 1);
-      step();
-      EXPECT_EQ(stage().clear_state, 0) << "one kill short";
-      stage().set_kill_count(a.kills);
-      step();
-      EXPECT_EQ(stage().clear_state, 1);
+      expect_clear_at_kills(a.kills);
       EXPECT_EQ(stage().great, hurt ? 0 : 1);
       EXPECT_EQ(pages_read() - intro_read, a.closing_pages);
       ASSERT_GE(step_while_playing(500), 0);
