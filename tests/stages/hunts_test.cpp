@@ -74,13 +74,6 @@ class Hunts : public StageHarness {
     if (h.entered_from == 0) return;
     take_door(h.number, 500, 750);  // the room before's, as its static door would be
   }
-  std::vector<const ENEMY*> placed() const {
-    std::vector<const ENEMY*> units;
-    for (const ENEMY* e : stage().enemy_slots) {
-      if (e != nullptr && e->alive == 1) units.push_back(e);
-    }
-    return units;
-  }
   // Past any intro, so that the script runs its hunt test.
   void past_intro(const hunt_case& h) {
     for (int i = 0; i < (h.number == 108 ? 8 : 1); ++i) step();
@@ -104,7 +97,7 @@ TEST_F(Hunts, EachHuntIsBuiltWithItsValuesAndPlacesItsUnitsOnTheGrid) {
       EXPECT_TRUE(rests_on_floor(s.map, h.start_x, h.start_y, 50, 50) || h.number == 60);
     }
     EXPECT_EQ(s.spawn_count, h.placed);
-    for (const ENEMY* e : placed()) {
+    for (const ENEMY* e : placed(stage())) {
       SCOPED_TRACE("unit at " + std::to_string(e->x) + "," + std::to_string(e->y));
       if (e->rideable == 1) continue;  // still platforms stand in the air
       EXPECT_TRUE(box_free(s.map, e->x, e->y, e->width, e->height));
