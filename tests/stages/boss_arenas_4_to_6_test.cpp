@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fixtures/arena_checks.h"
+#include "fixtures/arena_cases.h"
 #include "stages/stage42.h"
 #include "stages/stage45.h"
 #include "stages/stage46C.h"
@@ -27,11 +27,12 @@
 #include "stages/stage64.h"
 #include "stages/stage66E.h"
 #include "stages/stage67.h"
-#include "stages/stage_harness.h"
-#include "stages/stage_roster.h"
 
 namespace {
 
+using arena_cases::arena_view;
+using arena_cases::as;
+using arena_cases::first;
 using arena_checks::box_free;
 using arena_checks::floor_row_under;
 using arena_checks::text;
@@ -45,15 +46,6 @@ struct placement {
 // A page by its speaker, side and the lines it fills (0: not counted).
 struct page_shape {
   int32_t face, side, lines;
-};
-
-struct arena_view {
-  ENEMY* boss = nullptr;          // element 0 of the boss array
-  std::vector<ENEMY*> placed;     // in placement order
-  std::vector<ENEMY*> foes;       // the placed units that can die
-  Messenger* intro = nullptr;
-  Messenger* closing = nullptr;
-  Messenger* warning = nullptr;
 };
 
 struct award_case {
@@ -93,75 +85,88 @@ struct arena_case {
   award_case clear, great;
 };
 
-template <class A>
-A& as(STAGE& s) {
-  return dynamic_cast<A&>(s);
-}
-
-template <std::size_t N, class E>
-std::vector<ENEMY*> first(std::array<E, N>& units, std::size_t count) {
-  std::vector<ENEMY*> out;
-  for (std::size_t i = 0; i < count; ++i) out.push_back(&units[i]);
-  return out;
-}
-
 arena_view view42(STAGE& s) {
   auto& a = as<stage42>(s);
-  return {&a.bouncers[0],
-          {&a.cannons[0], &a.cannons[1], &a.bouncers[0], &a.shooters[0]},
-          {&a.bouncers[0], &a.shooters[0]}};
+  return {.boss = &a.bouncers[0],
+          .placed = {&a.cannons[0], &a.cannons[1], &a.bouncers[0], &a.shooters[0]},
+          .foes = {&a.bouncers[0], &a.shooters[0]}};
 }
 arena_view view45(STAGE& s) {
   auto& a = as<stage45>(s);
-  return {&a.creatures[0], {&a.creatures[0]}, {&a.creatures[0]}, &a.intro};
+  return {.boss = &a.creatures[0],
+          .placed = {&a.creatures[0]},
+          .intro = &a.intro,
+          .foes = {&a.creatures[0]}};
 }
 arena_view view46D(STAGE& s) {
   auto& a = as<stage46D>(s);
-  return {&a.giants[0], {&a.giants[0]}, {&a.giants[0]}};
+  return {.boss = &a.giants[0], .placed = {&a.giants[0]}, .foes = {&a.giants[0]}};
 }
 arena_view view47(STAGE& s) {
   auto& a = as<stage47>(s);
   std::vector<ENEMY*> placed{&a.eaters[0]};
   for (ENEMY* b : first(a.boards, 14)) placed.push_back(b);
-  return {&a.eaters[0], placed, {&a.eaters[0]}, &a.intro, &a.closing};
+  return {.boss = &a.eaters[0],
+          .placed = placed,
+          .intro = &a.intro,
+          .closing = &a.closing,
+          .foes = {&a.eaters[0]}};
 }
 arena_view view51(STAGE& s) {
   auto& a = as<stage51>(s);
   std::vector<ENEMY*> placed{&a.spikes[0], &a.curses[0]};
   for (ENEMY* b : first(a.boards, 4)) placed.push_back(b);
-  return {&a.curses[0], placed, {&a.curses[0]}, &a.intro};
+  return {.boss = &a.curses[0], .placed = placed, .intro = &a.intro, .foes = {&a.curses[0]}};
 }
 arena_view view53(STAGE& s) {
   auto& a = as<stage53>(s);
-  return {&a.maris[0], {&a.maris[0]}, {&a.maris[0]}, &a.intro, &a.closing};
+  return {.boss = &a.maris[0],
+          .placed = {&a.maris[0]},
+          .intro = &a.intro,
+          .closing = &a.closing,
+          .foes = {&a.maris[0]}};
 }
 arena_view view55(STAGE& s) {
   auto& a = as<stage55>(s);
-  return {&a.spinners[0], {&a.spinners[0]}, {&a.spinners[0]}, &a.intro, &a.closing};
+  return {.boss = &a.spinners[0],
+          .placed = {&a.spinners[0]},
+          .intro = &a.intro,
+          .closing = &a.closing,
+          .foes = {&a.spinners[0]}};
 }
 arena_view view61(STAGE& s) {
   auto& a = as<stage61>(s);
-  return {&a.hermits[0],
-          {&a.hermits[0], &a.boards[0], &a.boards[1]},
-          {&a.hermits[0]},
-          &a.intro,
-          &a.closing};
+  return {.boss = &a.hermits[0],
+          .placed = {&a.hermits[0], &a.boards[0], &a.boards[1]},
+          .intro = &a.intro,
+          .closing = &a.closing,
+          .foes = {&a.hermits[0]}};
 }
 arena_view view62(STAGE& s) {
   auto& a = as<stage62>(s);
-  return {&a.robots[0], {&a.robots[0], &a.boards[0], &a.boards[1]}, {&a.robots[0]}};
+  return {.boss = &a.robots[0],
+          .placed = {&a.robots[0], &a.boards[0], &a.boards[1]},
+          .foes = {&a.robots[0]}};
 }
 arena_view view64(STAGE& s) {
   auto& a = as<stage64>(s);
-  return {&a.crabs[0], {&a.crabs[0]}, {&a.crabs[0]}, &a.intro};
+  return {.boss = &a.crabs[0],
+          .placed = {&a.crabs[0]},
+          .intro = &a.intro,
+          .foes = {&a.crabs[0]}};
 }
 arena_view view66E(STAGE& s) {
   auto& a = as<stage66E>(s);
-  return {&a.shooters[0], {&a.shooters[0]}, {&a.shooters[0]}};
+  return {.boss = &a.shooters[0], .placed = {&a.shooters[0]}, .foes = {&a.shooters[0]}};
 }
 arena_view view67(STAGE& s) {
   auto& a = as<stage67>(s);
-  return {&a.maris[0], {&a.maris[0]}, {&a.maris[0]}, &a.intro, &a.closing, &a.warning};
+  return {.boss = &a.maris[0],
+          .placed = {&a.maris[0]},
+          .intro = &a.intro,
+          .closing = &a.closing,
+          .warning = &a.warning,
+          .foes = {&a.maris[0]}};
 }
 
 constexpr award_case default_clear{"クリア特典", "☆1をゲット！", 1};
@@ -241,12 +246,7 @@ const arena_case arenas[] = {
      skill("スキル「MSアップ4」を会得した！", 28), great_5},
 };
 
-const arena_case& arena(int32_t number) {
-  for (const arena_case& a : arenas) {
-    if (a.number == number) return a;
-  }
-  return arenas[0];
-}
+const arena_case& arena(int32_t number) { return arena_cases::by_number(arenas, number); }
 
 int32_t filled_lines(const Messenger::page& p) {
   int32_t n = 0;
@@ -273,41 +273,22 @@ void expect_pages(const Messenger* figure, const std::vector<page_shape>& shapes
   }
 }
 
-shot shot_over(const ENEMY& target) {
-  shot s;
-  s.kind = 1;
-  s.active = 1;
-  s.x = target.x;
-  s.y = target.y;
-  s.width = target.width;
-  s.height = target.height;
-  s.power = 100000;
-  s.element = 1;
-  s.blink = 30;
-  return s;
-}
-
-class BossArenasFourToSix : public StageHarness {
+class BossArenasFourToSix : public arena_cases::ArenaHarness {
  protected:
   void begin(const arena_case& a, const std::string& input, player_preset preset = {}) {
-    player = deer{};
     preset.mode = a.mode;
-    start(input, preset);
-    player.map_row = a.cell / 10;
-    player.map_col = a.cell % 10;
-    enter(a.number);
+    enter_arena(a.number, a.cell, input, preset);
   }
-  static arena_view view(const arena_case& a) { return a.view(*current_stage); }
   // The test's stand-in for a fight played out: the kills counted and the
   // foes through their death sequences.
-  static void beat(const arena_case& a, int32_t kills, bool down = true) {
-    current_stage->set_kill_count(kills);
+  void beat(const arena_case& a, int32_t kills, bool down = true) {
+    stage().set_kill_count(kills);
     if (!down) return;
     for (ENEMY* e : view(a).foes) e->alive = 0;
   }
   // One overwhelming slash laid over a unit, for a frame.
   void strike(const ENEMY& target) {
-    player.shots[0] = shot_over(target);
+    player.shots[0] = arena_checks::shot_over(target);
     player.blink = 10;
     step();
     player.shots[0] = shot{};  // gone after its frame
@@ -319,21 +300,10 @@ TEST_F(BossArenasFourToSix, EachArenaIsBuiltWithItsValues) {
     SCOPED_TRACE("arena " + std::to_string(a.number));
     begin(a, "");
     const STAGE& s = stage();
-    EXPECT_EQ(count_log("music " + std::to_string(a.bgm)), 1);
+    expect_built(view(a), a.bgm, a.background, a.slots, a.width);
     EXPECT_EQ(s.bgm, a.bgm);
     EXPECT_EQ(s.start_x, a.start_x);
     EXPECT_EQ(s.start_y, a.start_y);
-    EXPECT_EQ(s.background, a.background);
-    EXPECT_EQ(s.enemy_slot_count, a.slots);
-    EXPECT_EQ(s.map.width, a.width);
-    EXPECT_EQ(s.map.height, 1000);
-    EXPECT_EQ(s.door_count, 0);
-    const arena_view v = view(a);
-    for (const OBJECT* o : s.objects) {
-      EXPECT_NE(o, v.intro);
-      EXPECT_NE(o, v.closing);
-      EXPECT_NE(o, v.warning);
-    }
   }
 }
 
@@ -341,32 +311,21 @@ TEST_F(BossArenasFourToSix, TheFirstFramePlacesEveryUnitOnceOnTheGrid) {
   begin(arenas[0], "");
   for (const arena_case& a : arenas) {
     SCOPED_TRACE("arena " + std::to_string(a.number));
-    std::unique_ptr<STAGE> fresh = make_stage(a.number);
-    fresh->place_enemies();
-    const arena_view v = a.view(*fresh);
-    EXPECT_EQ(fresh->spawn_count, static_cast<int32_t>(a.placements.size()));
-    ASSERT_EQ(v.placed.size(), a.placements.size());
-    for (std::size_t i = 0; i < v.placed.size(); ++i) {
-      SCOPED_TRACE("placement " + std::to_string(i));
-      const ENEMY& e = *v.placed[i];
-      const placement& p = a.placements[i];
-      EXPECT_EQ(e.alive, 1);
-      EXPECT_EQ(e.x, p.x);
-      EXPECT_EQ(e.y, p.y);
-      EXPECT_EQ(e.facing, p.facing);
+    const arena_cases::fresh_arena f = arena_cases::first_frame(a.number, a.view);
+    const tilemap& map = f.stage->map;
+    arena_cases::expect_placements(f, a.placements, [&](const ENEMY& e, const placement& p) {
       if (p.floor_row >= 0) {
-        EXPECT_TRUE(box_free(fresh->map, e.x, e.y, e.width, e.height));
-        EXPECT_EQ(floor_row_under(fresh->map, e.x, e.y, e.width, e.height), p.floor_row);
+        EXPECT_TRUE(box_free(map, e.x, e.y, e.width, e.height));
+        EXPECT_EQ(floor_row_under(map, e.x, e.y, e.width, e.height), p.floor_row);
       } else {
-        EXPECT_FALSE(box_free(fresh->map, e.x, e.y, e.width, e.height));
+        EXPECT_FALSE(box_free(map, e.x, e.y, e.width, e.height));
       }
-    }
+    });
     // Every placement has a slot of its own; the rest stay free.
     int32_t alive = 0;
-    for (int32_t i = 0; i < fresh->enemy_slot_count; ++i) alive += fresh->slot(i)->alive;
+    for (int32_t i = 0; i < f.stage->enemy_slot_count; ++i) alive += f.stage->slot(i)->alive;
     EXPECT_EQ(alive, static_cast<int32_t>(a.placements.size()));
-    fresh->place_enemies();  // placed once only
-    EXPECT_EQ(fresh->spawn_count, static_cast<int32_t>(a.placements.size()));
+    arena_cases::expect_placed_once(f, a.placements.size());
   }
 }
 
@@ -465,27 +424,8 @@ TEST_F(BossArenasFourToSix, TheIntroOpensInItsFrameAndSwitchesTheMusic) {
     if (a.intro_frame == 0) continue;
     SCOPED_TRACE("arena " + std::to_string(a.number));
     begin(a, presses("down", 1, 100));
-    const arena_view v = view(a);
-    int32_t counted_to = 20001;  // the first frame counted from 20000
-    for (int32_t frame = 1; frame < a.intro_frame; ++frame) {
-      EXPECT_NE(v.intro->x, 20006) << "frame " << frame;
-      EXPECT_EQ(pages_read(), 0);
-      // A frame that counted is never skipped where the arena counts modally.
-      const bool counted = v.intro->x == counted_to;
-      if (counted) ++counted_to;
-      EXPECT_EQ(stage().modal_ran() != 0, counted && a.modal_count) << "frame " << frame;
-      step();
-    }
-    EXPECT_EQ(counted_to - 20001, a.intro_frame == 3 ? 2 : 5) << "the frames counted";
-    EXPECT_EQ(v.intro->x, 20006);
-    EXPECT_EQ(pages_read(), static_cast<int>(a.intro_pages.size()));
-    EXPECT_EQ(stage().bgm, a.music_after == -1 ? a.bgm : a.music_after);
-    if (a.music_after != -1) {
-      EXPECT_EQ(count_log("music " + std::to_string(a.music_after)), 1);
-    }
-    for (int i = 0; i < 30; ++i) step();
-    EXPECT_EQ(pages_read(), static_cast<int>(a.intro_pages.size()));  // once a visit
-    EXPECT_EQ(stage().clear_state, 0);
+    expect_intro_opens(view(a), a.intro_frame, a.modal_count,
+                       static_cast<int32_t>(a.intro_pages.size()), a.bgm, a.music_after);
   }
 }
 
@@ -523,23 +463,10 @@ TEST_F(BossArenasFourToSix, TheClearIsGreatOnlyWithItsConditionAndBooksTheAwards
       stage().set_damage_taken(run.damage);
       beat(a, run.kills);
       step();
-      EXPECT_EQ(stage().clear_state, 1);
-      EXPECT_EQ(stage().great, great ? 1 : 0);
-      EXPECT_EQ(pages_read() - intro_read, static_cast<int>(a.closing_pages.size()));
-      if (!a.closing_pages.empty()) {
-        EXPECT_EQ(view(a).closing->active, 0);
-      }
-      ASSERT_GE(step_while_playing(500), 0);
-      ASSERT_GE(step_until([&] { return player.stage_results[a.cell] == (great ? 4 : 2); }, 300),
-                0);
-      for (int i = 0; i < 100; ++i) step();
-      const int32_t great_stars = great ? a.great.stars : 0;
-      if (a.clear.skill >= 0) {
-        EXPECT_EQ(player.skills[static_cast<std::size_t>(a.clear.skill)], 1);
-        EXPECT_EQ(player.get_stars(), stars + great_stars);
-      } else {
-        EXPECT_EQ(player.get_stars(), stars + a.clear.stars + great_stars);
-      }
+      expect_cleared(view(a), great, intro_read, static_cast<int32_t>(a.closing_pages.size()));
+      ASSERT_NO_FATAL_FAILURE(play_out_to_the_map(a.cell, great));
+      expect_awards_paid(stars, arena_cases::skill_flag(player, a.clear.skill), a.clear.stars,
+                         great ? a.great.stars : 0);
       // The last award shown: the great's when there is one.
       const award_case& shown = great ? a.great : a.clear;
       const Messenger& m = stage().messenger;

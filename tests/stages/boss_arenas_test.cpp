@@ -4,15 +4,11 @@
 // field map, and the final-phase warning.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
-#include "fixtures/arena_checks.h"
+#include "fixtures/arena_cases.h"
 #include "stages/stage05.h"
 #include "stages/stage07.h"
 #include "stages/stage22.h"
@@ -20,28 +16,17 @@
 #include "stages/stage24.h"
 #include "stages/stage25.h"
 #include "stages/stage32.h"
-#include "stages/stage_harness.h"
-#include "stages/stage_roster.h"
 
 namespace {
 
-struct placement {
-  int32_t x, y, facing;
-};
-
-// What the tests read of an arena, whatever its class.
-struct arena_view {
-  ENEMY* boss = nullptr;                // element 0 of the boss array
-  std::vector<const ENEMY*> placed;     // in placement order
-  Messenger* intro = nullptr;
-  Messenger* closing = nullptr;
-};
-
-struct award_case {
-  const char* line1;
-  int32_t stars;  // 0: a flag instead
-  int32_t& (*flag)(deer&) = nullptr;
-};
+using arena_cases::arena_view;
+using arena_cases::as;
+using arena_cases::award_case;
+using arena_cases::placement;
+using arena_cases::skill;
+using arena_checks::box_free;
+using arena_checks::floor_row_under;
+using arena_checks::text;
 
 struct arena_case {
   int32_t number;
@@ -57,11 +42,6 @@ struct arena_case {
   award_case clear;
   award_case great;
 };
-
-template <class A>
-A& as(STAGE& s) {
-  return dynamic_cast<A&>(s);
-}
 
 arena_view view05(STAGE& s) {
   auto& a = as<stage05>(s);
@@ -92,7 +72,6 @@ arena_view view32(STAGE& s) {
   return {&a.warriors[0], {&a.warriors[0]}, &a.intro, nullptr};
 }
 
-int32_t& skill(deer& p, std::size_t i) { return p.skills[i]; }
 constexpr award_case default_clear{"クリア特典", 1};
 constexpr award_case default_great{"グレート特典！", 1};
 
@@ -121,25 +100,10 @@ const arena_case arenas[] = {
      default_great},
 };
 
-using arena_checks::box_free;
-using arena_checks::floor_row_under;
-using arena_checks::text;
-
-class BossArenas : public StageHarness {
+class BossArenas : public arena_cases::ArenaHarness {
  protected:
-  void begin(const arena_case& a, const std::string& input, player_preset preset = {}) {
-    player = deer{};
-    start(input, preset);
-    enter_cell(a.number);
-  }
-  arena_view view(const arena_case& a) { return a.view(stage()); }
-  // The test's stand-in for a fight played out: the kills counted and the
-  // boss through its death sequence.
-  void beat(const arena_case& a, int32_t kills) {
-    stage().set_kill_count(kills);
-    for (const ENEMY* e : view(a).placed) {
-      if (e->rideable == 0) const_cast<ENEMY*>(e)->alive = 0;
-    }
+  void begin(const arena_case& a, const std::string& input, const player_preset& preset = {}) {
+    enter_arena(a.number, a.number, input, preset);
   }
 };
 
@@ -147,20 +111,9 @@ TEST_F(BossArenas, EachArenaIsBuiltWithItsValues) {
   for (const arena_case& a : arenas) {
     SCOPED_TRACE("arena " + std::to_string(a.number));
     begin(a, "");
-    const STAGE& s = stage();
-    EXPECT_EQ(count_log("music " + std::to_string(a.bgm)), 1);
-    EXPECT_EQ(s.start_x, a.start_x);
-    EXPECT_EQ(s.start_y, a.start_y);
-    EXPECT_EQ(s.background, a.background);
-    EXPECT_EQ(s.enemy_slot_count, a.slots);
-    EXPECT_EQ(s.map.width, a.width);
-    EXPECT_EQ(s.map.height, 1000);
-    EXPECT_EQ(s.door_count, 0);
-    for (const OBJECT* o : s.objects) {
-      const arena_view v = view(a);
-      EXPECT_NE(o, v.intro);
-      EXPECT_NE(o, v.closing);
-    }
+    expect_built(view(a), a.bgm, a.background, a.slots, a.width);
+    EXPECT_EQ(stage().start_x, a.start_x);
+    EXPECT_EQ(stage().start_y, a.start_y);
   }
 }
 
@@ -168,25 +121,15 @@ TEST_F(BossArenas, TheFirstFramePlacesEveryUnitOnceOnTheGrid) {
   for (const arena_case& a : arenas) {
     SCOPED_TRACE("arena " + std::to_string(a.number));
     begin(a, "");
-    std::unique_ptr<STAGE> fresh = make_stage(a.number);
-    fresh->place_enemies();
-    const arena_view v = a.view(*fresh);
-    EXPECT_EQ(fresh->spawn_count, static_cast<int32_t>(a.placements.size()));
-    ASSERT_EQ(v.placed.size(), a.placements.size());
-    for (std::size_t i = 0; i < v.placed.size(); ++i) {
-      SCOPED_TRACE("placement " + std::to_string(i));
-      const ENEMY& e = *v.placed[i];
-      EXPECT_EQ(e.alive, 1);
-      EXPECT_EQ(e.x, a.placements[i].x);
-      EXPECT_EQ(e.y, a.placements[i].y);
-      EXPECT_EQ(e.facing, a.placements[i].facing);
-      EXPECT_TRUE(box_free(fresh->map, e.x, e.y, e.width, e.height));
-      EXPECT_EQ(floor_row_under(fresh->map, e.x, e.y, e.width, e.height),
+    const arena_cases::fresh_arena f = arena_cases::first_frame(a.number, a.view);
+    const tilemap& map = f.stage->map;
+    arena_cases::expect_placements(f, a.placements, [&](const ENEMY& e, const placement&) {
+      EXPECT_TRUE(box_free(map, e.x, e.y, e.width, e.height));
+      EXPECT_EQ(floor_row_under(map, e.x, e.y, e.width, e.height),
                 a.number == 5 || a.number == 22 ? 11 : 9);
-    }
-    EXPECT_TRUE(box_free(fresh->map, a.start_x, a.start_y, 30, 30));
-    fresh->place_enemies();  // placed once only
-    EXPECT_EQ(fresh->spawn_count, static_cast<int32_t>(a.placements.size()));
+    });
+    EXPECT_TRUE(box_free(map, a.start_x, a.start_y, 30, 30));
+    arena_cases::expect_placed_once(f, a.placements.size());
   }
 }
 
@@ -195,28 +138,8 @@ TEST_F(BossArenas, TheIntroOpensInItsFrameAndSwitchesTheMusic) {
     if (a.intro_frame == 0) continue;
     SCOPED_TRACE("arena " + std::to_string(a.number));
     begin(a, presses("down", 1, 100));
-    const arena_view v = view(a);
-    int32_t counted_to = 20001;  // the first frame counted from 20000
-    for (int32_t frame = 1; frame < a.intro_frame; ++frame) {
-      EXPECT_NE(v.intro->x, 20006) << "frame " << frame;
-      EXPECT_EQ(pages_read(), 0);
-      // A frame that counted is never skipped where the arena counts modally.
-      const bool counted = v.intro->x == counted_to;
-      if (counted) ++counted_to;
-      EXPECT_EQ(stage().modal_ran() != 0, counted && a.modal_count) << "frame " << frame;
-      step();
-    }
-    EXPECT_EQ(counted_to - 20001, a.intro_frame == 3 ? 2 : 5) << "the frames counted";
-    EXPECT_EQ(v.intro->x, 20006);
-    EXPECT_EQ(pages_read(), a.intro_pages);
-    EXPECT_EQ(v.intro->page_count, a.intro_pages);
-    EXPECT_EQ(stage().bgm, a.music_after == -1 ? a.bgm : a.music_after);
-    if (a.music_after != -1) {
-      EXPECT_EQ(count_log("music " + std::to_string(a.music_after)), 1);
-    }
-    for (int i = 0; i < 30; ++i) step();
-    EXPECT_EQ(pages_read(), a.intro_pages);  // once a visit
-    EXPECT_EQ(stage().clear_state, 0);
+    expect_intro_opens(view(a), a.intro_frame, a.modal_count, a.intro_pages, a.bgm,
+                       a.music_after);
   }
 }
 
@@ -236,25 +159,12 @@ TEST_F(BossArenas, TheClearComesWithItsKillsAndTheGreatWithoutDamage) {
         step();
         EXPECT_EQ(stage().clear_state, 0) << "one kill short";
       }
-      beat(a, a.kills == 0 ? 1 : a.kills);
+      beat(view(a), a.kills == 0 ? 1 : a.kills);
       step();
-      EXPECT_EQ(stage().clear_state, 1);
-      EXPECT_EQ(stage().great, hurt ? 0 : 1);
-      EXPECT_EQ(pages_read() - intro_read, a.closing_pages);
-      if (a.closing_pages > 0) {
-        EXPECT_EQ(view(a).closing->active, 0);
-      }
-      ASSERT_GE(step_while_playing(500), 0);
-      ASSERT_GE(step_until([&] { return player.stage_results[a.number] == (hurt ? 2 : 4); }, 300),
-                0);
-      for (int i = 0; i < 100; ++i) step();
-      const int32_t great_stars = hurt ? 0 : a.great.stars;
-      if (a.clear.flag != nullptr) {
-        EXPECT_EQ(a.clear.flag(player), 1);
-        EXPECT_EQ(player.get_stars(), stars + great_stars);
-      } else {
-        EXPECT_EQ(player.get_stars(), stars + a.clear.stars + great_stars);
-      }
+      expect_cleared(view(a), !hurt, intro_read, a.closing_pages);
+      ASSERT_NO_FATAL_FAILURE(play_out_to_the_map(a.number, !hurt));
+      expect_awards_paid(stars, a.clear.flag != nullptr ? &a.clear.flag(player) : nullptr,
+                         a.clear.stars, hurt ? 0 : a.great.stars);
       EXPECT_EQ(text(stage().messenger.pages[0][0]), hurt ? a.clear.line1 : a.great.line1);
     }
   }
@@ -297,7 +207,7 @@ TEST_F(BossArenas, TheSorcerersClosingShowsOnceWhenThePlayerFallsInTheSameFrame)
   begin(a, presses("down", 1, 600));
   for (int i = 0; i < 10; ++i) step();
   const int intro_read = pages_read();
-  beat(a, 1);
+  beat(view(a), 1);
   player.hp = 0;
   step();
   EXPECT_EQ(stage().clear_state, 1);

@@ -9,12 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <queue>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "stages/grid_reach.h"
 #include "stages/stage66.h"
 #include "stages/stage66B.h"
 #include "stages/stage66C.h"
@@ -84,85 +83,39 @@ const castle_case& room(int32_t number) {
 
 std::string named(int32_t number) { return "stage No. " + std::to_string(number); }
 
-using cell = std::pair<int32_t, int32_t>;  // column, row
-
-cell cell_of(int32_t x, int32_t y) { return {x / tilemap::cell_size, y / tilemap::cell_size}; }
+using grid_reach::cell;
+using grid_reach::cell_of;
+using grid_reach::ground;
 
 // The player's reach over a grid, one cell big: the map's sides and bottom
 // block, its top is open, still boards are floors that a jump passes from
-// below. A jump rises up to `rise` rows in its take-off column and crosses
-// up to three columns at its top, then falls to the first floor.
-class ground {
- public:
-  explicit ground(const STAGE& stage) : map_(stage.map) {
-    for (const ENEMY* e : stage.enemy_slots) {
-      if (e->alive == 1 && e->rideable == 1) boards_.push_back(cell_of(e->x, e->y));
-    }
+// below (a board holds the cell over its top left cell).
+ground ground_of(const STAGE& stage) {
+  std::set<cell> boards;
+  for (const ENEMY* e : stage.enemy_slots) {
+    if (e == nullptr || e->alive != 1 || e->rideable != 1) continue;
+    const cell board = cell_of(e->x, e->y);
+    boards.insert({board.first, board.second - 1});
   }
-  bool solid(int32_t c, int32_t r) const {
-    if (c < 0 || c >= map_.columns() || r >= map_.rows()) return true;
-    return r >= 0 && map_.code(c, r) != 0;
-  }
-  bool free(int32_t c, int32_t r) const { return !solid(c, r); }
-  bool stands(int32_t c, int32_t r) const {
-    if (solid(c, r)) return false;
-    if (solid(c, r + 1)) return true;
-    for (const cell& b : boards_) {
-      if (b == cell{c, r + 1}) return true;
-    }
-    return false;
-  }
-
-  std::set<cell> reach_from(cell from, int32_t rise) const {
-    std::set<cell> seen;
-    std::queue<cell> open;
-    const auto land = [&](int32_t c, int32_t r) {
-      for (; free(c, r) && r < map_.rows(); ++r) {
-        if (!stands(c, r)) continue;
-        if (seen.insert({c, r}).second) open.push({c, r});
-        return;
-      }
-    };
-    land(from.first, from.second);
-    while (!open.empty()) {
-      const auto [c, r] = open.front();
-      open.pop();
-      for (const int32_t dir : {-1, 1}) land(c + dir, r);
-      for (int32_t up = 1; up <= rise && free(c, r - up); ++up) {
-        for (const int32_t dir : {-1, 1}) {
-          for (int32_t a = 1; a <= 3 && free(c + dir * a, r - up); ++a) land(c + dir * a, r - up);
-        }
-      }
-    }
-    return seen;
-  }
-
- private:
-  const tilemap& map_;
-  std::vector<cell> boards_;
-};
-
-bool box_free(const ground& g, const UNIT& u) {
-  const auto [c0, r0] = cell_of(u.x, u.y);
-  const auto [c1, r1] = cell_of(u.x + u.width - 1, u.y + u.height - 1);
-  for (int32_t c = c0; c <= c1; ++c) {
-    for (int32_t r = r0; r <= r1; ++r) {
-      if (g.solid(c, r)) return false;
-    }
-  }
-  return true;
+  return ground(stage.map, boards);
 }
 
-// Straight below a falling unit's box, the grid has a floor to land on.
-bool floor_below(const ground& g, const UNIT& u, int32_t rows) {
-  const auto [c0, r0] = cell_of(u.x, u.y + u.height - 1);
-  const int32_t c1 = (u.x + u.width - 1) / tilemap::cell_size;
-  for (int32_t r = r0 + 1; r < rows; ++r) {
-    for (int32_t c = c0; c <= c1; ++c) {
-      if (g.solid(c, r)) return true;
-    }
-  }
-  return false;
+// The player walks a column aside, or jumps: it rises up to `rise` rows in
+// its take-off column and crosses up to three columns at its top, then
+// falls to the first floor.
+std::set<cell> reach_from(const ground& g, cell from, int32_t rise) {
+  return grid_reach::reach_with(g, from, [&](cell at, const auto& land) {
+           const auto [c, r] = at;
+           for (const int32_t dir : {-1, 1}) land({c + dir, r});
+           for (int32_t up = 1; up <= rise && g.free(c, r - up); ++up) {
+             for (const int32_t dir : {-1, 1}) {
+               for (int32_t a = 1; a <= 3 && g.free(c + dir * a, r - up); ++a) {
+                 land({c + dir * a, r - up});
+               }
+             }
+           }
+         })
+      .stands;
 }
 
 class CastlePassages : public StageHarness {
@@ -177,16 +130,7 @@ class CastlePassages : public StageHarness {
     enter_cell(first);
     if (c.entered_from == 0) return;
     clear_enemies();
-    stage().doors[0].set(-100000, -100000, c.enter_x, c.enter_y, c.number);
-    stage().doors[0].kind = 1;
-    stage().door_count = 1;
-    step();
-    ASSERT_EQ(player.get_stage_no(), c.number);
-  }
-  // The room's enemies out of the way; nothing is placed again.
-  void clear_enemies() {
-    stage().last_hit_enemy = nullptr;
-    for (ENEMY* e : stage().enemy_slots) e->alive = 0;
+    take_door(c.number, c.enter_x, c.enter_y);
   }
   // Every unit the room placed is gone, each counted as a kill.
   void kill_room(int32_t killable) {
@@ -195,12 +139,7 @@ class CastlePassages : public StageHarness {
   }
   // The player standing in a walk-in door's cell, up pressed (the input
   // presses it every other flip): the next room.
-  void walk_through(int32_t target_stage) {
-    const door& d = stage().doors[0];
-    player.x = d.x + 10;
-    player.y = d.y + 20;
-    ASSERT_GE(step_until([&] { return player.get_stage_no() == target_stage; }, 30), 0);
-  }
+  void walk_through(int32_t target_stage) { walk_in(stage().doors[0], target_stage, 30); }
 };
 
 TEST_F(CastlePassages, EachIsBuiltWithItsValuesAndDoor) {
@@ -218,14 +157,8 @@ TEST_F(CastlePassages, EachIsBuiltWithItsValuesAndDoor) {
     EXPECT_EQ(s->start_y, c.entered_from == 0 ? c.enter_y : 0);
     ASSERT_EQ(s->door_count, c.static_door ? 1 : 0);
     if (!c.static_door) continue;
-    const door& d = s->doors[0];
-    EXPECT_EQ(d.x, c.door_x);
-    EXPECT_EQ(d.y, c.door_y);
-    EXPECT_EQ(d.target_x, c.target_x);
-    EXPECT_EQ(d.target_y, c.target_y);
-    EXPECT_EQ(d.target_stage, c.target_stage);
-    EXPECT_EQ(d.active, 1);
-    EXPECT_EQ(d.kind, 0);
+    expect_walk_in_door(s->doors[0],
+                        {c.door_x, c.door_y, {c.target_x, c.target_y, c.target_stage}});
   }
 }
 
@@ -247,7 +180,7 @@ TEST_F(CastlePassages, TheGridsHoldTheirUnitsAndTheirDoorsAreInReach) {
       s->set_kill_count(8);
       s->script(player);
     }
-    const ground g(*s);
+    const ground g = ground_of(*s);
     for (std::size_t i = 0; i < c.placements.size(); ++i) {
       SCOPED_TRACE("slot " + std::to_string(i));
       const ENEMY& e = *s->enemy_slots[i];
@@ -256,9 +189,9 @@ TEST_F(CastlePassages, TheGridsHoldTheirUnitsAndTheirDoorsAreInReach) {
       EXPECT_EQ(e.facing, c.placements[i].facing);
       const bool in_solid = std::find(c.inside_solid.begin(), c.inside_solid.end(), i) !=
                             c.inside_solid.end();
-      EXPECT_EQ(box_free(g, e), !in_solid);
+      EXPECT_EQ(g.box_free(e.x, e.y, e.width, e.height), !in_solid);
       if (e.flying == 0) {
-        EXPECT_TRUE(floor_below(g, e, s->map.rows()));
+        EXPECT_TRUE(g.floor_under_box(e.x, e.y, e.width, e.height));
       }
     }
     const cell from = cell_of(c.enter_x, c.enter_y);
@@ -266,7 +199,7 @@ TEST_F(CastlePassages, TheGridsHoldTheirUnitsAndTheirDoorsAreInReach) {
     const cell d = cell_of(c.door_x, c.door_y);
     EXPECT_EQ(c.door_x % 50 + c.door_y % 50, 0);
     EXPECT_TRUE(g.stands(d.first, d.second)) << "a walk-in door stands on a floor";
-    EXPECT_TRUE(g.reach_from(from, c.rise).contains(d)) << "the door is in reach";
+    EXPECT_TRUE(reach_from(g, from, c.rise).contains(d)) << "the door is in reach";
   }
 }
 
@@ -276,9 +209,9 @@ TEST_F(CastlePassages, TheWayUpAtCellSeventyOneTakesADoubleJump) {
   start("");
   const std::unique_ptr<STAGE> s = make_stage(71);
   s->place_enemies();
-  const ground g(*s);
-  EXPECT_FALSE(g.reach_from(cell_of(0, 700), 3).contains(cell_of(0, 400)));
-  EXPECT_TRUE(g.reach_from(cell_of(0, 700), 5).contains(cell_of(0, 400)));
+  const ground g = ground_of(*s);
+  EXPECT_FALSE(reach_from(g, cell_of(0, 700), 3).contains(cell_of(0, 400)));
+  EXPECT_TRUE(reach_from(g, cell_of(0, 700), 5).contains(cell_of(0, 400)));
 }
 
 // Each barrier of the third room closes the way by itself: with the
@@ -296,7 +229,7 @@ TEST_F(CastlePassages, EachBarrierOfTheThirdRoomShutsTheWay) {
     guards[standing]->alive = 1;
     hall.set_kill_count(7);
     hall.script(player);
-    EXPECT_FALSE(ground(hall).reach_from(cell_of(0, 400), 2).contains(cell_of(950, 800)));
+    EXPECT_FALSE(reach_from(ground_of(hall), cell_of(0, 400), 2).contains(cell_of(950, 800)));
   }
 }
 

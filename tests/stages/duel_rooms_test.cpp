@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fixtures/arena_checks.h"
+#include "fixtures/stage_grid.h"
 #include "stages/stage00B.h"
 #include "stages/stage33B.h"
 #include "stages/stage50B.h"
@@ -20,7 +22,6 @@
 #include "stages/stage81B.h"
 #include "stages/stage85B.h"
 #include "stages/stage90B.h"
-#include "fixtures/stage_grid.h"
 #include "stages/stage_harness.h"
 #include "stages/stage_roster.h"
 
@@ -93,7 +94,7 @@ const duel_case duels[] = {
      "スキル「マナシャーク」をゲット！", 33},
 };
 
-std::string_view text(const std::array<char, 61>& line) { return line.data(); }
+using arena_checks::text;
 
 class DuelRooms : public StageHarness {
  protected:

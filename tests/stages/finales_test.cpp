@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/quit.h"
+#include "fixtures/arena_checks.h"
 #include "platform/headless.h"
 #include "stages/stage77.h"
 #include "stages/stage78.h"
@@ -87,7 +88,7 @@ std::vector<placement> floor_of_boards() {
   return p;
 }
 
-std::string_view text(const std::array<char, 61>& line) { return line.data(); }
+using arena_checks::text;
 
 // Down on odd flips and up on even ones: pages turn, figures answer.
 std::string talking_input(int from, int to) {
@@ -96,8 +97,8 @@ std::string talking_input(int from, int to) {
   return script;
 }
 
-// A box in pixels lies wholly in free cells of the map.
-bool box_free(const tilemap& map, int32_t x, int32_t y, int32_t w, int32_t h) {
+// A box in pixels lies wholly in free cells of the map, below its top.
+bool box_free_inside(const tilemap& map, int32_t x, int32_t y, int32_t w, int32_t h) {
   const int32_t size = tilemap::cell_size;
   if (x < 0 || x + w > map.width || y < 0) return false;
   for (int32_t c = x / size; c <= (x + w - 1) / size; ++c) {
@@ -110,13 +111,8 @@ bool box_free(const tilemap& map, int32_t x, int32_t y, int32_t w, int32_t h) {
 
 // The top of the first solid row under a box, or -1 when none.
 int32_t floor_under(const tilemap& map, int32_t x, int32_t y, int32_t w, int32_t h) {
-  const int32_t size = tilemap::cell_size;
-  for (int32_t r = (y + h - 1) / size + 1; r < map.rows(); ++r) {
-    for (int32_t c = x / size; c <= (x + w - 1) / size; ++c) {
-      if (map.code(c, r) != 0) return r * size;
-    }
-  }
-  return -1;
+  const int32_t row = floor_row_under(map, x, y, w, h);
+  return row < 0 ? -1 : row * tilemap::cell_size;
 }
 
 class Finales : public StageHarness {
@@ -280,7 +276,7 @@ TEST_F(Finales, EachIsBuiltWithItsValuesAndPlacesOnItsFloors) {
     EXPECT_EQ(s.map.width, c.width);
     EXPECT_EQ(s.map.height, c.height);
     EXPECT_EQ(s.door_count, 0);
-    EXPECT_TRUE(box_free(s.map, c.start_x, c.start_y, 30, 30));
+    EXPECT_TRUE(box_free_inside(s.map, c.start_x, c.start_y, 30, 30));
     if (c.number != 78) {  // 78's start falls onto its boards
       EXPECT_EQ(floor_under(s.map, c.start_x, c.start_y, 30, 30), c.start_y + 30);
     }
@@ -298,7 +294,7 @@ TEST_F(Finales, EachIsBuiltWithItsValuesAndPlacesOnItsFloors) {
       EXPECT_EQ(e.y, p.y);
       EXPECT_EQ(e.facing, p.facing);
       if (p.x + e.width <= c.width) {  // the last boards of 78 lie past the edge
-        EXPECT_TRUE(box_free(s.map, e.x, e.y, e.width, e.height));
+        EXPECT_TRUE(box_free_inside(s.map, e.x, e.y, e.width, e.height));
       }
       if (p.floor_y >= 0) {
         EXPECT_EQ(e.y + e.height, p.floor_y);

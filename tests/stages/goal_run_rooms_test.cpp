@@ -7,13 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <queue>
 #include <set>
+#include <span>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,7 +19,10 @@
 #include "enemies/step4.h"
 #include "enemies/step5.h"
 #include "enemies/walker_arena.h"
+#include "fixtures/arena_checks.h"
+#include "fixtures/array_view.h"
 #include "fixtures/stage_grid.h"
+#include "stages/grid_reach.h"
 #include "stages/stage04B.h"
 #include "stages/stage10.h"
 #include "stages/stage10B.h"
@@ -45,18 +46,6 @@ enum class great_kind { no_damage, kills, always, never };
 // The jumps a player has at that point of the story, in cells: the normal
 // jump alone, with the dash jump, or with both and the double jump.
 enum class moves { normal, dash, double_jump };
-
-struct point {
-  int32_t x = 0;
-  int32_t y = 0;
-};
-
-// A unit that the course drops from the air, and the line it lands on.
-struct drop {
-  int32_t x = 0;
-  int32_t y = 0;
-  int32_t lands_at = 0;
-};
 
 struct award_text {
   const char* line1 = "";
@@ -86,10 +75,6 @@ struct room_case {
   std::vector<drop> drops;
 };
 
-template <class S, auto Array>
-const ENEMY* element(const STAGE& s, std::size_t i) {
-  return &(dynamic_cast<const S&>(s).*Array)[i];
-}
 template <class S>
 const goalkun& goal_in(const STAGE& s) {
   return dynamic_cast<const S&>(s).goals[0];
@@ -168,11 +153,6 @@ const room_case& room(int32_t number) {
   return rooms[0];
 }
 
-bool listed(const std::vector<point>& points, int32_t x, int32_t y) {
-  return std::any_of(points.begin(), points.end(),
-                     [&](const point& p) { return p.x == x && p.y == y; });
-}
-
 // A room built by the factory with its course laid, before any frame ran.
 std::unique_ptr<STAGE> laid_course(int32_t number) {
   std::unique_ptr<STAGE> s = make_stage(number);
@@ -182,129 +162,52 @@ std::unique_ptr<STAGE> laid_course(int32_t number) {
   return s;
 }
 
-using cell = std::pair<int32_t, int32_t>;  // column, row
+using grid_reach::cell;
+using grid_reach::cell_of;
+using grid_reach::jump;
 
 // A room's ground cell by cell: the tiles, and the boards as floors, the
 // sliding ones along the whole track they slide on; a crumbling board
 // gives way under a player who waits on it.
-class ground {
- public:
-  explicit ground(const STAGE& s) : map_(s.map) {
-    for (const ENEMY* e : placed(s)) {
-      if (e->rideable != 1) continue;
-      const int32_t row = e->y / tilemap::cell_size;
-      const int32_t stand = (e->y + tilemap::cell_size - 1) / tilemap::cell_size - 1;
-      int32_t first = e->x / tilemap::cell_size;
-      int32_t last = (e->x + e->width - 1) / tilemap::cell_size;
-      if (dynamic_cast<const step5*>(e) != nullptr || dynamic_cast<const step2*>(e) != nullptr) {
-        while (free(first - 1, row)) --first;
-        while (free(last + 1, row)) ++last;
-      }
-      const bool crumbling =
-          dynamic_cast<const step4*>(e) != nullptr || dynamic_cast<const step5*>(e) != nullptr;
-      for (int32_t c = first; c <= last; ++c) (crumbling ? crumbling_ : boards_).insert({c, stand});
+grid_reach::ground ground_of(const STAGE& s) {
+  const grid_reach::ground tiles(s.map);
+  std::set<cell> boards;
+  std::set<cell> crumbling;
+  for (const ENEMY* e : placed(s)) {
+    if (e->rideable != 1) continue;
+    const int32_t row = e->y / tilemap::cell_size;
+    const int32_t stand = (e->y + tilemap::cell_size - 1) / tilemap::cell_size - 1;
+    int32_t first = e->x / tilemap::cell_size;
+    int32_t last = (e->x + e->width - 1) / tilemap::cell_size;
+    if (dynamic_cast<const step5*>(e) != nullptr || dynamic_cast<const step2*>(e) != nullptr) {
+      while (tiles.free(first - 1, row)) --first;
+      while (tiles.free(last + 1, row)) ++last;
     }
+    const bool crumbles =
+        dynamic_cast<const step4*>(e) != nullptr || dynamic_cast<const step5*>(e) != nullptr;
+    for (int32_t c = first; c <= last; ++c) (crumbles ? crumbling : boards).insert({c, stand});
   }
-  // The map's sides and bottom block; above the top is open.
-  bool solid(int32_t c, int32_t r) const {
-    if (c < 0 || c >= map_.columns() || r >= map_.rows()) return true;
-    return r >= 0 && map_.code(c, r) != 0;
-  }
-  bool free(int32_t c, int32_t r) const { return !solid(c, r); }
-  bool stands(int32_t c, int32_t r) const {
-    return free(c, r) && (solid(c, r + 1) || boards_.contains({c, r}) || crumbles(c, r));
-  }
-  // Standing only on a crumbling board.
-  bool crumbles(int32_t c, int32_t r) const {
-    return crumbling_.contains({c, r}) && !solid(c, r + 1) && !boards_.contains({c, r});
-  }
-  int32_t rows() const { return map_.rows(); }
-  const tilemap& map() const { return map_; }
-
- private:
-  const tilemap& map_;
-  std::set<cell> boards_;
-  std::set<cell> crumbling_;
-};
-
-cell cell_of(int32_t x, int32_t y) { return {x / tilemap::cell_size, y / tilemap::cell_size}; }
-
-::testing::AssertionResult box_free(const STAGE& s, const ENEMY& e) {
-  for (int32_t c = e.x / 50; c <= (e.x + e.width - 1) / 50; ++c) {
-    for (int32_t r = e.y / 50; r <= (e.y + e.height - 1) / 50; ++r) {
-      if (s.map.code(c, r) != 0) {
-        return ::testing::AssertionFailure()
-               << "(" << e.x << ", " << e.y << ") overlaps the solid cell (" << c << ", " << r
-               << ")";
-      }
-    }
-  }
-  return ::testing::AssertionSuccess();
+  return grid_reach::ground(s.map, boards, crumbling);
 }
 
 // The player's reach, one cell big: a jump rises straight, crosses at its
 // height and falls to the first floor; every cell on the way is touched.
-struct jump {
-  int32_t rise;
-  int32_t across;
-};
-constexpr jump normal_jumps[] = {{2, 2}, {1, 3}, {0, 4}};
 constexpr jump dash_jumps[] = {{2, 3}, {1, 4}, {0, 5}};
 constexpr jump double_jumps[] = {{2, 3}, {1, 4}, {0, 5}, {5, 1}, {4, 2}, {3, 4}};
 
 std::span<const jump> jumps_of(moves m) {
   switch (m) {
     case moves::normal:
-      return normal_jumps;
+      return grid_reach::single_jumps;
     case moves::dash:
       return dash_jumps;
     case moves::double_jump:
       return double_jumps;
   }
-  return normal_jumps;
+  return grid_reach::single_jumps;
 }
 
-std::set<cell> touched_from(const ground& g, cell from, moves m) {
-  const std::span<const jump> jumps = jumps_of(m);
-  std::set<cell> touched;
-  const auto fall = [&](int32_t c, int32_t r, std::vector<cell>& landed) {
-    for (; r < g.rows() && g.free(c, r); ++r) {
-      touched.insert({c, r});
-      if (g.stands(c, r)) {
-        landed.push_back({c, r});
-        if (!g.crumbles(c, r)) return;
-      }
-    }
-  };
-  std::set<cell> seen;
-  std::queue<cell> open;
-  const auto visit = [&](const std::vector<cell>& landed) {
-    for (const cell& l : landed) {
-      if (seen.insert(l).second) open.push(l);
-    }
-  };
-  std::vector<cell> first;
-  fall(from.first, from.second, first);
-  visit(first);
-  while (!open.empty()) {
-    const auto [c, r] = open.front();
-    open.pop();
-    std::vector<cell> landed;
-    for (const jump& j : jumps) {
-      for (const int32_t dir : {-1, 1}) {
-        for (int32_t k = 0; k <= j.rise && g.free(c, r - k); ++k) {
-          for (int32_t a = 0; a <= j.across && g.free(c + dir * a, r - k); ++a) {
-            fall(c + dir * a, r - k, landed);
-          }
-        }
-      }
-    }
-    visit(landed);
-  }
-  return touched;
-}
-
-std::string_view text(const std::array<char, 61>& line) { return line.data(); }
+using arena_checks::text;
 
 int count_music() {
   int n = 0;
@@ -347,28 +250,9 @@ TEST(GoalRunRooms, EveryUnitStandsWhereItsCoursePutsIt) {
     EXPECT_EQ(goal.alive, 1);
     EXPECT_EQ(goal.x, r.goal.x);
     EXPECT_EQ(goal.y, r.goal.y);
-    int32_t in_solid = 0;
-    std::set<std::pair<int32_t, int32_t>> drops_seen;
-    for (const ENEMY* e : placed(*s)) {
-      SCOPED_TRACE("unit at (" + std::to_string(e->x) + ", " + std::to_string(e->y) + ")");
-      if (listed(r.inside_solid, e->x, e->y)) {
-        EXPECT_FALSE(box_free(*s, *e));
-        ++in_solid;
-        continue;
-      }
-      EXPECT_TRUE(box_free(*s, *e));
-      if (e->flying == 1) continue;
-      const auto d = std::find_if(r.drops.begin(), r.drops.end(),
-                                  [&](const drop& p) { return p.x == e->x && p.y == e->y; });
-      if (d == r.drops.end()) {
-        EXPECT_EQ(landing_line(*s, *e), e->y + e->height) << "it stands on a floor";
-      } else {
-        EXPECT_EQ(landing_line(*s, *e), d->lands_at);
-        drops_seen.insert({d->x, d->y});
-      }
-    }
-    EXPECT_EQ(in_solid, static_cast<int32_t>(r.inside_solid.size()));
-    EXPECT_EQ(drops_seen.size(), r.drops.size()) << "every drop is placed";
+    const units_met met = expect_units_stand(*s, r.inside_solid, r.drops);
+    EXPECT_EQ(met.in_solid, static_cast<int32_t>(r.inside_solid.size()));
+    EXPECT_EQ(met.drops_seen.size(), r.drops.size()) << "every drop is placed";
   }
 }
 
@@ -376,10 +260,10 @@ TEST(GoalRunRooms, TheGoalIsInReachFromTheArrivalPoint) {
   for (const room_case& r : rooms) {
     SCOPED_TRACE(r.name);
     const std::unique_ptr<STAGE> s = laid_course(r.number);
-    const ground g(*s);
+    const grid_reach::ground g = ground_of(*s);
     const cell arrival = cell_of(r.arrival.x, r.arrival.y);
     ASSERT_TRUE(g.free(arrival.first, arrival.second));
-    const std::set<cell> touched = touched_from(g, arrival, r.reach);
+    const std::set<cell> touched = grid_reach::reach_by(g, arrival, jumps_of(r.reach)).touched;
     EXPECT_TRUE(touched.contains(cell_of(r.goal.x, r.goal.y)));
   }
 }

@@ -18,6 +18,7 @@
 #include "actors/enemy.h"
 #include "core/input.h"
 #include "enemies/goalkun.h"
+#include "fixtures/arena_checks.h"
 #include "stages/stage10.h"
 #include "stages/stage12.h"
 #include "stages/stage21.h"
@@ -67,7 +68,7 @@ const cell_case cells[] = {
     {73, &goal_of<stage73>, 3, 1, 0, 1700, 2000, 2000, 110, 93, 50, 300, 0, false},
 };
 
-std::string_view text(const text_line& line) { return line.data(); }
+using arena_checks::text;
 
 bool is_goal(const ENEMY& e) { return dynamic_cast<const goalkun*>(&e) != nullptr; }
 
@@ -242,16 +243,7 @@ TEST_F(GoalRuns, AGoalOverlappingThePlayerInTheFirstFrameClearsInThatFrame) {
 }
 
 TEST_F(GoalRuns, TheAwardBodiesShowTheirTextsAndGrantTheirRewards) {
-  struct award_case {
-    int32_t number;
-    bool great;
-    const char* line1;
-    const char* line2;
-    int32_t look;
-    int32_t stars;
-    int32_t skill;  // -1 none
-  };
-  const award_case cases[] = {
+  const arena_checks::award_body cases[] = {
       {10, false, "クリア特典", "☆1をゲット！", 0, 1, -1},
       {12, false, "クリア特典", "☆1をゲット！", 0, 1, -1},
       {21, true, "グレート特典！", "☆×1をゲット！", 0, 1, -1},
@@ -265,28 +257,13 @@ TEST_F(GoalRuns, TheAwardBodiesShowTheirTextsAndGrantTheirRewards) {
       {73, false, "☆×2をゲット！", "", 0, 2, -1},
       {73, true, "グレート特典！", "☆×2をゲット！", 0, 2, -1},
   };
-  for (const award_case& a : cases) {
+  for (const arena_checks::award_body& a : cases) {
     SCOPED_TRACE("cell " + std::to_string(a.number) + (a.great ? " great" : " clear"));
     begin(a.number, presses("down", 1, 40));
-    const int32_t stars = player.get_stars();
-    if (a.great) {
-      stage().award_great(player);
-    } else {
-      stage().award_clear(player);
-    }
+    arena_checks::expect_award_body(stage(), player, a);
     const Messenger& m = stage().messenger;
-    EXPECT_EQ(m.x, -10000);
-    EXPECT_EQ(m.y, -10000);
-    EXPECT_EQ(m.kind, a.look);
-    EXPECT_EQ(m.page_count, 1);
-    EXPECT_EQ(text(m.pages[0][0]), a.line1);
-    EXPECT_EQ(text(m.pages[0][1]), a.line2);
     EXPECT_EQ(text(m.pages[0][2]), "");
     EXPECT_EQ(text(m.pages[0][3]), "");
-    EXPECT_EQ(player.get_stars(), stars + a.stars);
-    for (int32_t s = 0; s < deer::skill_count; ++s) {
-      EXPECT_EQ(player.skills[static_cast<std::size_t>(s)], s == a.skill ? 1 : 0) << "skill " << s;
-    }
   }
 }
 

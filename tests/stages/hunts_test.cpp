@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "actors/deer.h"
+#include "fixtures/arena_checks.h"
 #include "fixtures/stage_grid.h"
 #include "stages/stage15B.h"
 #include "stages/stage16.h"
@@ -61,7 +62,7 @@ const hunt_case hunts[] = {
 };
 
 std::string named(const hunt_case& h) { return "stage No. " + std::to_string(h.number); }
-std::string_view text(const std::array<char, 61>& line) { return line.data(); }
+using arena_checks::text;
 
 class Hunts : public StageHarness {
  protected:
@@ -71,22 +72,7 @@ class Hunts : public StageHarness {
     const int32_t first = h.entered_from == 0 ? h.number : h.entered_from;
     enter_cell(first);
     if (h.entered_from == 0) return;
-    through_door(h.number, 500, 750);
-  }
-  // The room before's door taken at once, as its static door would be.
-  void through_door(int32_t number, int32_t x, int32_t y) {
-    stage().doors[0].set(-100000, -100000, x, y, number);
-    stage().doors[0].kind = 1;
-    stage().door_count = 1;
-    step();
-    ASSERT_EQ(player.get_stage_no(), number);
-  }
-  std::vector<const ENEMY*> placed() const {
-    std::vector<const ENEMY*> units;
-    for (const ENEMY* e : stage().enemy_slots) {
-      if (e != nullptr && e->alive == 1) units.push_back(e);
-    }
-    return units;
+    take_door(h.number, 500, 750);  // the room before's, as its static door would be
   }
   // Past any intro, so that the script runs its hunt test.
   void past_intro(const hunt_case& h) {
@@ -111,7 +97,7 @@ TEST_F(Hunts, EachHuntIsBuiltWithItsValuesAndPlacesItsUnitsOnTheGrid) {
       EXPECT_TRUE(rests_on_floor(s.map, h.start_x, h.start_y, 50, 50) || h.number == 60);
     }
     EXPECT_EQ(s.spawn_count, h.placed);
-    for (const ENEMY* e : placed()) {
+    for (const ENEMY* e : placed(stage())) {
       SCOPED_TRACE("unit at " + std::to_string(e->x) + "," + std::to_string(e->y));
       if (e->rideable == 1) continue;  // still platforms stand in the air
       EXPECT_TRUE(box_free(s.map, e->x, e->y, e->width, e->height));

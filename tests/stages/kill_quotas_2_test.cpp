@@ -13,8 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "fixtures/arena_checks.h"
 #include "fixtures/array_view.h"
 #include "fixtures/test_stage.h"
+#include "stages/grid_reach.h"
 #include "stages/stage01.h"
 #include "stages/stage02B.h"
 #include "stages/stage11.h"
@@ -145,38 +147,16 @@ const quota_case& quota_of_room(int32_t number) {
 
 std::string named(int32_t number) { return "stage No. " + std::to_string(number); }
 
-std::string_view text(const text_line& line) { return line.data(); }
+using arena_checks::text;
 
 // The grid as a unit meets it: the map's sides and bottom block, its top
 // is open.
-bool solid(const tilemap& map, int32_t c, int32_t r) {
-  if (c < 0 || c >= map.columns() || r >= map.rows()) return true;
-  return r >= 0 && map.code(c, r) != 0;
-}
-
-bool box_free(const tilemap& map, int32_t x, int32_t y, int32_t w, int32_t h) {
-  for (int32_t c = x / 50; c <= (x + w - 1) / 50; ++c) {
-    for (int32_t r = y / 50; r <= (y + h - 1) / 50; ++r) {
-      if (solid(map, c, r)) return false;
-    }
-  }
-  return true;
-}
+using grid_reach::ground;
 
 // Something to land on below the box: a solid cell under its columns or
 // a board's top under its span.
 bool floor_below(const STAGE& s, int32_t x, int32_t y, int32_t w, int32_t h) {
-  for (const ENEMY* b : s.enemy_slots) {
-    if (b->alive == 1 && b->rideable == 1 && b->y >= y + h && b->x < x + w && x < b->x + b->width) {
-      return true;
-    }
-  }
-  for (int32_t r = (y + h) / 50; r < s.map.rows(); ++r) {
-    for (int32_t c = x / 50; c <= (x + w - 1) / 50; ++c) {
-      if (solid(s.map, c, r)) return true;
-    }
-  }
-  return false;
+  return grid_reach::board_below(s, x, y, w, h) || ground(s.map).floor_below(x, y, w, h);
 }
 
 class KillQuotas2 : public StageHarness {
@@ -197,20 +177,12 @@ class KillQuotas2 : public StageHarness {
                 last ? q.enter_y : q.chain[i].y);
     }
   }
-  // The room's enemies out of the way; nothing is placed again unless a
-  // wave is due.
-  void clear_enemies() {
-    stage().last_hit_enemy = nullptr;
-    for (ENEMY* e : stage().enemy_slots) e->alive = 0;
-  }
-  // Door 0 taken at the next door check, into the next room of the chain.
+  // Door 0 taken at the next door check, into the next room of the chain
+  // (the room's enemies out of the way; nothing is placed again unless a
+  // wave is due).
   void pass_door(int32_t number, int32_t x, int32_t y) {
     clear_enemies();
-    stage().doors[0].set(-100000, -100000, x, y, number);
-    stage().doors[0].kind = 1;
-    stage().door_count = 1;
-    step();
-    ASSERT_EQ(player.get_stage_no(), number);
+    take_door(number, x, y);
   }
   // The test's stand-in for a kill: the hit that takes the last hit
   // point, counted; the enemy then plays its death.
@@ -279,20 +251,21 @@ TEST_F(KillQuotas2, TheGridsHoldTheirUnits) {
     const std::unique_ptr<STAGE> s = make_stage(q.number);
     s->place_enemies();
     const std::vector<array_view> arrays = q.arrays(*s);
+    const ground g(s->map);
     for (std::size_t i = 0; i < static_cast<std::size_t>(q.first_frame); ++i) {
       const ENEMY& e = *s->enemy_slots[i];
       SCOPED_TRACE("slot " + std::to_string(i) + " " + label(arrays, &e));
       const bool listed = std::find(q.in_solid.begin(), q.in_solid.end(), i) != q.in_solid.end();
-      EXPECT_EQ(box_free(s->map, e.x, e.y, e.width, e.height), !listed);
+      EXPECT_EQ(g.box_free(e.x, e.y, e.width, e.height), !listed);
       if (label(arrays, &e).starts_with("hari ")) {
         EXPECT_EQ((e.y + e.height) % 50, 0);
-        EXPECT_TRUE(solid(s->map, e.x / 50, (e.y + e.height) / 50)) << "a spike on its floor";
+        EXPECT_TRUE(g.solid(e.x / 50, (e.y + e.height) / 50)) << "a spike on its floor";
       } else if (e.flying == 0 && e.rideable == 0) {
         EXPECT_TRUE(floor_below(*s, e.x, e.y, e.width, e.height));
       }
     }
     const deer body{};
-    EXPECT_TRUE(box_free(s->map, q.enter_x, q.enter_y, body.width, body.height));
+    EXPECT_TRUE(g.box_free(q.enter_x, q.enter_y, body.width, body.height));
     EXPECT_TRUE(floor_below(*s, q.enter_x, q.enter_y, body.width, body.height));
   }
 }
@@ -306,12 +279,7 @@ TEST_F(KillQuotas2, EachQuotaClearsAtItsCountWithGreatOnlyWithoutDamage) {
       EXPECT_EQ(stage().kill_count(), q.carried);
       EXPECT_EQ(stage().spawn_count, q.first_frame);
       stage().set_damage_taken(damage);
-      stage().set_kill_count(q.quota - 1);
-      step();
-      EXPECT_EQ(stage().clear_state, 0);
-      stage().set_kill_count(q.quota);
-      step();
-      EXPECT_EQ(stage().clear_state, 1);
+      expect_clear_at_kills(q.quota);
       EXPECT_EQ(stage().great, damage == 0 ? 1 : 0);
     }
   }
@@ -447,16 +415,7 @@ TEST_F(KillQuotas2, ALastWaveShortOfSlotsComesWholeOnceTheDeadAreGone) {
 }
 
 TEST_F(KillQuotas2, TheAwardBodiesShowTheirTextsAndGrantTheirRewards) {
-  struct award_case {
-    int32_t number;
-    bool great;
-    const char* line1;
-    const char* line2;
-    int32_t look;
-    int32_t stars;
-    int32_t skill;  // -1 none
-  };
-  const award_case cases[] = {
+  const arena_checks::award_body cases[] = {
       {1, false, "スキル「リサーチ」を会得した！", "", 1, 0, 2},
       {137, false, "クリア特典", "☆1をゲット！", 0, 1, -1},
       {137, true, "グレート特典！", "☆×1をゲット！", 0, 1, -1},
@@ -472,7 +431,7 @@ TEST_F(KillQuotas2, TheAwardBodiesShowTheirTextsAndGrantTheirRewards) {
       {119, true, "グレート特典！", "☆×4をゲット！", 0, 4, -1},
   };
   int32_t entered = -1;
-  for (const award_case& a : cases) {
+  for (const arena_checks::award_body& a : cases) {
     SCOPED_TRACE(named(a.number) + (a.great ? " great" : " clear"));
     if (a.number != entered) {  // a room's two bodies in one visit
       player = deer{};
@@ -480,23 +439,7 @@ TEST_F(KillQuotas2, TheAwardBodiesShowTheirTextsAndGrantTheirRewards) {
       enter(a.number);
       entered = a.number;
     }
-    const int32_t stars = player.get_stars();
-    if (a.great) {
-      stage().award_great(player);
-    } else {
-      stage().award_clear(player);
-    }
-    const Messenger& m = stage().messenger;
-    EXPECT_EQ(m.x, -10000);
-    EXPECT_EQ(m.y, -10000);
-    EXPECT_EQ(m.kind, a.look);
-    EXPECT_EQ(m.page_count, 1);
-    EXPECT_EQ(text(m.pages[0][0]), a.line1);
-    EXPECT_EQ(text(m.pages[0][1]), a.line2);
-    EXPECT_EQ(player.get_stars(), stars + a.stars);
-    for (int32_t s = 0; s < deer::skill_count; ++s) {
-      EXPECT_EQ(player.skills[static_cast<std::size_t>(s)], s == a.skill ? 1 : 0) << "skill " << s;
-    }
+    arena_checks::expect_award_body(stage(), player, a);
   }
 }
 

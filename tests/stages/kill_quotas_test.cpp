@@ -66,12 +66,7 @@ TEST_F(KillQuotas, TheQuotaClearsOnceWithGreatOnlyWithoutDamage) {
       SCOPED_TRACE(named(q.number) + " damage " + std::to_string(damage));
       begin(q.number);
       stage().set_damage_taken(damage);
-      stage().set_kill_count(q.quota - 1);
-      step();
-      EXPECT_EQ(stage().clear_state, 0);
-      stage().set_kill_count(q.quota);
-      step();
-      EXPECT_EQ(stage().clear_state, 1);
+      expect_clear_at_kills(q.quota);
       EXPECT_EQ(stage().great, damage == 0 ? 1 : 0);
     }
   }

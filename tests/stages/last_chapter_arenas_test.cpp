@@ -5,42 +5,27 @@
 // and the two-boss rooms that bring their second boss where the first fell.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "fixtures/arena_cases.h"
 #include "stages/stage92.h"
 #include "stages/stage93.h"
 #include "stages/stage94.h"
 #include "stages/stage95.h"
 #include "stages/stage96F.h"
 #include "stages/stage97.h"
-#include "fixtures/stage_grid.h"
-#include "stages/stage_harness.h"
-#include "stages/stage_roster.h"
 
 namespace {
 
-struct placement {
-  int32_t x, y, facing;
-};
-
-// What the tests read of an arena, whatever its class.
-struct arena_view {
-  std::vector<ENEMY*> placed;  // the first frame's placements, in order
-  Messenger* intro = nullptr;
-  Messenger* closing = nullptr;
-};
-
-struct award_case {
-  const char* line1;
-  int32_t stars;  // 0: a flag instead
-  int32_t& (*flag)(deer&) = nullptr;
-};
+using arena_cases::arena_view;
+using arena_cases::as;
+using arena_cases::award_case;
+using arena_cases::first;
+using arena_cases::placement;
+using arena_cases::skill;
+using arena_checks::text;
 
 struct arena_case {
   int32_t number;
@@ -63,45 +48,33 @@ struct arena_case {
   award_case great;
 };
 
-template <class A>
-A& as(STAGE& s) {
-  return dynamic_cast<A&>(s);
-}
-
-template <class A, std::size_t N>
-std::vector<ENEMY*> first(std::array<A, N>& enemies, std::size_t count) {
-  std::vector<ENEMY*> out;
-  for (std::size_t i = 0; i < count; ++i) out.push_back(&enemies[i]);
-  return out;
-}
-
 arena_view view92(STAGE& s) {
   auto& a = as<stage92>(s);
-  return {{&a.maris[0]}, &a.intro, &a.closing};
+  return {&a.maris[0], {&a.maris[0]}, &a.intro, &a.closing};
 }
 arena_view view93(STAGE& s) {
   auto& a = as<stage93>(s);
   std::vector<ENEMY*> placed{&a.eaters[0]};
   for (ENEMY* b : first(a.boards, 14)) placed.push_back(b);
-  return {placed, &a.intro, &a.closing};
+  return {&a.eaters[0], placed, &a.intro, &a.closing};
 }
 arena_view view94(STAGE& s) {
   auto& a = as<stage94>(s);
-  return {{&a.bosses[0]}, &a.intro, &a.closing};
+  return {&a.bosses[0], {&a.bosses[0]}, &a.intro, &a.closing};
 }
 arena_view view95(STAGE& s) {
   auto& a = as<stage95>(s);
-  return {{&a.parents[0]}, &a.intro, &a.closing};
+  return {&a.parents[0], {&a.parents[0]}, &a.intro, &a.closing};
 }
 arena_view view96F(STAGE& s) {
   auto& a = as<stage96F>(s);
   std::vector<ENEMY*> placed{&a.guardians[0]};
   for (ENEMY* b : first(a.boards, 8)) placed.push_back(b);
-  return {placed, nullptr, &a.closing};
+  return {&a.guardians[0], placed, nullptr, &a.closing};
 }
 arena_view view97(STAGE& s) {
   auto& a = as<stage97>(s);
-  return {{&a.gods[0]}, &a.intro, &a.closing};
+  return {&a.gods[0], {&a.gods[0]}, &a.intro, &a.closing};
 }
 
 // The one boss falls: its kill counted and its death sequence over.
@@ -134,7 +107,6 @@ bool beat_maris(STAGE& s) {
   return true;
 }
 
-int32_t& skill(deer& p, std::size_t i) { return p.skills[i]; }
 constexpr award_case five_clear{"クリア特典！", 5};
 constexpr award_case five_great{"グレート特典！", 5};
 
@@ -165,14 +137,7 @@ const arena_case arenas[] = {
     {97, 97, &view97, 16, 50, 420, 15, 1, 700, {{600, 420, 0}}, 50, 420, 450, 7, 15, true, 16, 3,
      &beat_maris, false, {"クリア特典！", 10}, {"グレート特典！", 10}},
 };
-const arena_case& arena(int32_t number) {
-  for (const arena_case& a : arenas) {
-    if (a.number == number) return a;
-  }
-  return arenas[0];
-}
-
-std::string_view text(const std::array<char, 61>& line) { return line.data(); }
+const arena_case& arena(int32_t number) { return arena_cases::by_number(arenas, number); }
 
 // The top of the first surface under a box: a solid row of the map or the
 // top of a still board spanning it; -1 when it would fall through.
@@ -192,20 +157,15 @@ int32_t surface_under(const tilemap& map, const std::vector<ENEMY*>& boards, int
   return top;
 }
 
-class LastChapterArenas : public StageHarness {
+class LastChapterArenas : public arena_cases::ArenaHarness {
  protected:
-  void begin(const arena_case& a, const std::string& input, player_preset preset = {}) {
-    player = deer{};
-    start(input, preset);
-    player.map_row = a.cell / 10;
-    player.map_col = a.cell % 10;
-    enter(a.number);
+  void begin(const arena_case& a, const std::string& input, const player_preset& preset = {}) {
+    enter_arena(a.number, a.cell, input, preset);
     // A door room: put where the door of its cell lets the player in, with
     // the visit's state as it arrives (the cell's figure zeroes the kills).
     player.x = a.arrival_x;
     player.y = a.arrival_y;
   }
-  arena_view view(const arena_case& a) { return a.view(stage()); }
   // Passes in which no hit lands on the watching player.
   void watch(int passes) {
     for (int i = 0; i < passes; ++i) {
@@ -220,44 +180,25 @@ TEST_F(LastChapterArenas, EachArenaIsBuiltAndPlacesOnceOnItsGrid) {
     SCOPED_TRACE("arena " + std::to_string(a.number));
     begin(a, "");
     const STAGE& s = stage();
-    EXPECT_EQ(count_log("music " + std::to_string(a.bgm)), 1);
+    expect_built(view(a), a.bgm, a.background, a.slots, a.width);
     EXPECT_EQ(s.bgm, a.bgm);
     EXPECT_EQ(s.start_x, a.start_x);
     EXPECT_EQ(s.start_y, a.start_y);
-    EXPECT_EQ(s.background, a.background);
-    EXPECT_EQ(s.enemy_slot_count, a.slots);
-    EXPECT_EQ(s.map.width, a.width);
-    EXPECT_EQ(s.map.height, 1000);
-    EXPECT_EQ(s.door_count, 0);
-    const arena_view v = view(a);
-    for (const OBJECT* o : s.objects) {
-      EXPECT_NE(o, v.intro);
-      EXPECT_NE(o, v.closing);
-    }
 
     // The first frame of a fresh room: every placement where the grid
     // gives it room and a surface to come down on.
-    std::unique_ptr<STAGE> fresh = make_stage(a.number);
-    fresh->place_enemies();
-    const arena_view f = a.view(*fresh);
-    EXPECT_EQ(fresh->spawn_count, static_cast<int32_t>(a.placements.size()));
-    ASSERT_EQ(f.placed.size(), a.placements.size());
-    for (std::size_t i = 0; i < f.placed.size(); ++i) {
-      SCOPED_TRACE("placement " + std::to_string(i));
-      const ENEMY& e = *f.placed[i];
-      EXPECT_EQ(e.alive, 1);
-      EXPECT_EQ(e.x, a.placements[i].x);
-      EXPECT_EQ(e.y, a.placements[i].y);
-      EXPECT_EQ(e.facing, a.placements[i].facing);
-      EXPECT_TRUE(box_free(fresh->map, e.x, e.y, e.width, e.height));
+    const arena_cases::fresh_arena f = arena_cases::first_frame(a.number, a.view);
+    const tilemap& map = f.stage->map;
+    const std::vector<ENEMY*>& placed = f.view.placed;
+    arena_cases::expect_placements(f, a.placements, [&](const ENEMY& e, const placement&) {
+      EXPECT_TRUE(box_free(map, e.x, e.y, e.width, e.height));
       if (e.rideable == 0) {
-        EXPECT_GT(surface_under(fresh->map, f.placed, e.x, e.y, e.width, e.height), e.y);
+        EXPECT_GT(surface_under(map, placed, e.x, e.y, e.width, e.height), e.y);
       }
-    }
-    EXPECT_TRUE(box_free(fresh->map, a.arrival_x, a.arrival_y, 30, 30));
-    EXPECT_EQ(surface_under(fresh->map, f.placed, a.arrival_x, a.arrival_y, 30, 30), a.rest_y);
-    fresh->place_enemies();  // placed once only
-    EXPECT_EQ(fresh->spawn_count, static_cast<int32_t>(a.placements.size()));
+    });
+    EXPECT_TRUE(box_free(map, a.arrival_x, a.arrival_y, 30, 30));
+    EXPECT_EQ(surface_under(map, placed, a.arrival_x, a.arrival_y, 30, 30), a.rest_y);
+    arena_cases::expect_placed_once(f, a.placements.size());
   }
 }
 
@@ -319,15 +260,9 @@ TEST_F(LastChapterArenas, TheClearComesWhenTheFightIsWonAndTheGreatByItsConditio
         step();
       }
       step();
-      EXPECT_EQ(stage().clear_state, 1);
       const bool great = a.great_always || !hurt;
-      EXPECT_EQ(stage().great, great ? 1 : 0);
-      EXPECT_EQ(pages_read() - intro_read, a.closing_pages);
-      EXPECT_EQ(view(a).closing->active, 0);
-      ASSERT_GE(step_while_playing(500), 0);
-      ASSERT_GE(step_until([&] { return player.stage_results[a.cell] == (great ? 4 : 2); }, 300),
-                0);
-      for (int i = 0; i < 100; ++i) step();
+      expect_cleared(view(a), great, intro_read, a.closing_pages);  // all have closing pages
+      ASSERT_NO_FATAL_FAILURE(play_out_to_the_map(a.cell, great));
       const award_case& last = great ? a.great : a.clear;
       const int32_t paid = (a.clear.flag == nullptr ? a.clear.stars : 0) +
                      (great && a.great.flag == nullptr ? a.great.stars : 0);

@@ -5,17 +5,16 @@
 // their field-map cells with the clock, kills, damage and music carried.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <queue>
 #include <set>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "fixtures/array_view.h"
 #include "fixtures/stage_grid.h"
+#include "stages/grid_reach.h"
 #include "stages/stage91.h"
 #include "stages/stage91B.h"
 #include "stages/stage91C.h"
@@ -29,25 +28,13 @@
 
 namespace {
 
-struct point {
-  int32_t x = 0;
-  int32_t y = 0;
-};
-
-// A unit the room drops from the air, and the line it lands on.
-struct drop {
-  int32_t x = 0;
-  int32_t y = 0;
-  int32_t lands_at = 0;
-};
+using grid_reach::cell;
+using grid_reach::cell_of;
+using grid_reach::jump;
 
 // The jumps the player has there, in cells: rise straight, then across.
-struct jump {
-  int32_t rise;
-  int32_t across;
-};
 // The normal jump alone (about 136 px up).
-constexpr jump normal_jumps[] = {{2, 2}, {1, 3}, {0, 4}};
+constexpr std::span<const jump> normal_jumps = grid_reach::single_jumps;
 // The last chapter's: the dash jump (about 190 px up, far across), and the
 // high jump with the double jump after it (about 300 px up).
 constexpr jump last_chapter_jumps[] = {{3, 4}, {2, 5}, {0, 6}, {6, 1}, {5, 2}, {4, 4}};
@@ -67,10 +54,6 @@ struct room_case {
   std::vector<drop> drops;
 };
 
-template <class S, auto Array>
-const ENEMY* element(const STAGE& s, std::size_t i) {
-  return &(dynamic_cast<const S&>(s).*Array)[i];
-}
 
 const room_case rooms[] = {
     {"stage91", 91, 12, 10, 12, 2000, 1000, {0, 420}, {0, 420}, 1,
@@ -103,76 +86,22 @@ std::unique_ptr<STAGE> placed_room(int32_t number) {
   return s;
 }
 
-using cell = std::pair<int32_t, int32_t>;  // column, row
-
-cell cell_of(int32_t x, int32_t y) { return {x / 50, y / 50}; }
-
 // A room's ground: the tiles, with the boards as floors the player can
 // pass up through.
-class ground {
- public:
-  explicit ground(const STAGE& s) : map_(s.map) {
-    for (const ENEMY* e : placed(s)) {
-      if (e->rideable != 1) continue;
-      for (int32_t c = e->x / 50; c <= (e->x + e->width - 1) / 50; ++c) {
-        boards_.insert({c, e->y / 50 - 1});
-      }
+grid_reach::ground ground_of(const STAGE& s) {
+  std::set<cell> boards;
+  for (const ENEMY* e : placed(s)) {
+    if (e->rideable != 1) continue;
+    for (int32_t c = e->x / 50; c <= (e->x + e->width - 1) / 50; ++c) {
+      boards.insert({c, e->y / 50 - 1});
     }
   }
-  // The map's sides and bottom block; above the top is open.
-  bool solid(int32_t c, int32_t r) const {
-    if (c < 0 || c >= map_.columns() || r >= map_.rows()) return true;
-    return r >= 0 && map_.code(c, r) != 0;
-  }
-  bool free(int32_t c, int32_t r) const { return !solid(c, r); }
-  bool stands(int32_t c, int32_t r) const {
-    return free(c, r) && (solid(c, r + 1) || boards_.contains({c, r}));
-  }
-  int32_t rows() const { return map_.rows(); }
-
- private:
-  const tilemap& map_;
-  std::set<cell> boards_;
-};
-
-// Every cell the player touches from a cell, jumping and falling.
-std::set<cell> reached_from(const ground& g, cell from, std::span<const jump> jumps) {
-  std::set<cell> touched;
-  std::set<cell> seen;
-  std::queue<cell> open;
-  const auto fall = [&](int32_t c, int32_t r) {
-    for (; r < g.rows() && g.free(c, r); ++r) {
-      touched.insert({c, r});
-      if (g.stands(c, r)) {
-        if (seen.insert({c, r}).second) open.push({c, r});
-        return;
-      }
-    }
-  };
-  fall(from.first, from.second);
-  while (!open.empty()) {
-    const auto [c, r] = open.front();
-    open.pop();
-    for (const jump& j : jumps) {
-      for (const int32_t dir : {-1, 1}) {
-        for (int32_t k = 0; k <= j.rise && g.free(c, r - k); ++k) {
-          for (int32_t a = 0; a <= j.across && g.free(c + dir * a, r - k); ++a) {
-            fall(c + dir * a, r - k);
-          }
-        }
-      }
-    }
-  }
-  return touched;
+  return grid_reach::ground(s.map, boards);
 }
 
-bool box_free(const STAGE& s, const ENEMY& e) {
-  for (int32_t c = e.x / 50; c <= (e.x + e.width - 1) / 50; ++c) {
-    for (int32_t r = e.y / 50; r <= (e.y + e.height - 1) / 50; ++r) {
-      if (s.map.code(c, r) != 0) return false;
-    }
-  }
-  return true;
+// Every cell the player touches from a cell, jumping and falling.
+std::set<cell> reached_from(const grid_reach::ground& g, cell from, std::span<const jump> jumps) {
+  return grid_reach::reach_by(g, from, jumps).touched;
 }
 
 TEST(LastChapterPassages, EachRoomIsBuiltWithItsValuesAndDoor) {
@@ -191,16 +120,7 @@ TEST(LastChapterPassages, EachRoomIsBuiltWithItsValuesAndDoor) {
       EXPECT_EQ(s->enemy_slots[i], r.fill(*s, i)) << "slot " << i;
     }
     EXPECT_EQ(s->door_count, r.door_count);
-    if (r.door_count == 1) {
-      const door& d = s->doors[0];
-      EXPECT_EQ(d.x, r.door.x);
-      EXPECT_EQ(d.y, r.door.y);
-      EXPECT_EQ(d.target_x, r.door.to.x);
-      EXPECT_EQ(d.target_y, r.door.to.y);
-      EXPECT_EQ(d.target_stage, r.door.to.stage);
-      EXPECT_EQ(d.active, 1);
-      EXPECT_EQ(d.kind, 0);
-    }
+    if (r.door_count == 1) expect_walk_in_door(s->doors[0], r.door);
     EXPECT_EQ(s->clear_state, 0);
     EXPECT_EQ(s->spawn_count, 0);
     // Nothing of a passage stands among the stage's objects.
@@ -215,28 +135,9 @@ TEST(LastChapterPassages, EveryUnitStandsOnItsFloorOrDropsToIt) {
     EXPECT_EQ(s->spawn_count, r.placed);
     s->place_enemies();
     EXPECT_EQ(s->spawn_count, r.placed) << "placed once";
-    int32_t in_solid = 0;
-    std::size_t drops_seen = 0;
-    for (const ENEMY* e : placed(*s)) {
-      SCOPED_TRACE("unit at (" + std::to_string(e->x) + ", " + std::to_string(e->y) + ")");
-      const auto at = [&](const auto& p) { return p.x == e->x && p.y == e->y; };
-      if (std::any_of(r.inside_solid.begin(), r.inside_solid.end(), at)) {
-        EXPECT_FALSE(box_free(*s, *e));
-        ++in_solid;
-        continue;
-      }
-      EXPECT_TRUE(box_free(*s, *e));
-      if (e->flying == 1) continue;
-      const auto d = std::find_if(r.drops.begin(), r.drops.end(), at);
-      if (d == r.drops.end()) {
-        EXPECT_EQ(landing_line(*s, *e), e->y + e->height) << "it stands on a floor";
-      } else {
-        EXPECT_EQ(landing_line(*s, *e), d->lands_at);
-        ++drops_seen;
-      }
-    }
-    EXPECT_EQ(in_solid, static_cast<int32_t>(r.inside_solid.size()));
-    EXPECT_GE(drops_seen, r.drops.size()) << "every drop is placed";
+    const units_met met = expect_units_stand(*s, r.inside_solid, r.drops);
+    EXPECT_EQ(met.in_solid, static_cast<int32_t>(r.inside_solid.size()));
+    EXPECT_GE(met.on_drops, r.drops.size()) << "every drop is placed";
   }
 }
 
@@ -244,7 +145,7 @@ TEST(LastChapterPassages, EveryDoorStandsOnAFloorInReachOfTheArrival) {
   for (const room_case& r : rooms) {
     SCOPED_TRACE(r.name);
     const std::unique_ptr<STAGE> s = placed_room(r.number);
-    const ground g(*s);
+    const grid_reach::ground g = ground_of(*s);
     const cell arrival = cell_of(r.arrival.x, r.arrival.y);
     ASSERT_TRUE(g.free(arrival.first, arrival.second));
     // The player (30 x 30) arrives standing on a floor line.
@@ -261,7 +162,7 @@ TEST(LastChapterPassages, AiStandsOnTheHallFloorInReachOfTheStart) {
   EXPECT_EQ(ai.x, 700);
   EXPECT_EQ(ai.y, 700);
   EXPECT_EQ(ai.active, 0) << "not shown before the script says so";
-  const ground g(*s);
+  const grid_reach::ground g = ground_of(*s);
   EXPECT_TRUE(g.stands(14, 14));
   EXPECT_TRUE(reached_from(g, cell_of(0, 720), normal_jumps).contains(cell_of(700, 700)));
 }

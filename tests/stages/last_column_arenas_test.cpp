@@ -7,13 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "fixtures/arena_cases.h"
 #include "stages/stage72.h"
 #include "stages/stage74.h"
 #include "stages/stage75.h"
@@ -23,22 +21,17 @@
 #include "stages/stage83B.h"
 #include "stages/stage84.h"
 #include "stages/stage86.h"
-#include "stages/stage_harness.h"
-#include "stages/stage_roster.h"
 
 namespace {
+
+using arena_cases::arena_view;
+using arena_cases::as;
+using arena_checks::floor_row_under;
+using arena_checks::text;
 
 struct placement {
   int32_t x, y, facing;
   int32_t floor_row;  // the solid row it stands on; -1 for a flying unit
-};
-
-// What the tests read of an arena, whatever its class.
-struct arena_view {
-  ENEMY* boss = nullptr;             // element 0 of the boss array
-  std::vector<ENEMY*> placed;        // in placement order
-  Messenger* intro = nullptr;
-  Messenger* closing = nullptr;
 };
 
 struct award_case {
@@ -68,11 +61,6 @@ struct arena_case {
   award_case clear_award;
   award_case great_award;
 };
-
-template <class A>
-A& as(STAGE& s) {
-  return dynamic_cast<A&>(s);
-}
 
 arena_view view72(STAGE& s) {
   auto& a = as<stage72>(s);
@@ -146,7 +134,6 @@ const arena_case arenas[] = {
 };
 constexpr std::size_t sorcerer_hall = 3;
 
-std::string_view text(const std::array<char, 61>& line) { return line.data(); }
 bool is_room(const arena_case& a) { return a.number >= 100; }
 
 // Every cell of a box that lies inside the map is free; a standing unit's
@@ -164,38 +151,14 @@ bool box_free(const tilemap& map, int32_t x, int32_t y, int32_t w, int32_t h, bo
   return true;
 }
 
-// The first solid row under a box's columns, or -1 when it falls through.
-int32_t floor_row_under(const tilemap& map, int32_t x, int32_t y, int32_t w, int32_t h) {
-  const int32_t size = tilemap::cell_size;
-  for (int32_t r = (y + h - 1) / size + 1; r < map.rows(); ++r) {
-    for (int32_t c = x / size; c <= (x + w - 1) / size; ++c) {
-      if (map.code(c, r) != 0) return r;
-    }
-  }
-  return -1;
-}
-
-class LastColumnArenas : public StageHarness {
+class LastColumnArenas : public arena_cases::ArenaHarness {
  protected:
   void begin(const arena_case& a, const std::string& input, player_preset preset = {}) {
-    player = deer{};
     preset.mode = a.mode;
-    start(input, preset);
-    player.map_row = a.cell / 10;
-    player.map_col = a.cell % 10;
-    enter(a.number);
+    enter_arena(a.number, a.cell, input, preset);
     if (is_room(a)) {  // as its door puts the player in
       player.x = a.enter_x;
       player.y = a.enter_y;
-    }
-  }
-  arena_view view(const arena_case& a) { return a.view(stage()); }
-  // The test's stand-in for a fight played out: the kills counted and the
-  // foes through their death sequence.
-  void beat(const arena_case& a, int32_t kills) {
-    stage().set_kill_count(kills);
-    for (ENEMY* e : view(a).placed) {
-      if (e->rideable == 0) e->alive = 0;
     }
   }
   int32_t intro_done(const arena_case& a) { return a.intro_form == 4 ? -9994 : 20006; }
@@ -207,21 +170,12 @@ TEST_F(LastColumnArenas, EachArenaIsBuiltWithItsValues) {
     begin(a, "");
     const STAGE& s = stage();
     EXPECT_NE(find_stage(a.number)->make, nullptr) << "wired in the roster";
-    EXPECT_EQ(count_log("music " + std::to_string(a.bgm)), 1);
-    EXPECT_EQ(s.background, a.background);
-    EXPECT_EQ(s.enemy_slot_count, a.slots);
-    EXPECT_EQ(s.map.width, a.width);
-    EXPECT_EQ(s.map.height, 1000);
-    EXPECT_EQ(s.door_count, 0);
+    const arena_view v = view(a);
+    expect_built(v, a.bgm, a.background, a.slots, a.width);
     EXPECT_EQ(player.mode, a.mode);
     if (!is_room(a)) {
       EXPECT_EQ(s.start_x, a.enter_x);
       EXPECT_EQ(s.start_y, a.enter_y);
-    }
-    const arena_view v = view(a);
-    for (const OBJECT* o : s.objects) {
-      EXPECT_NE(o, v.intro);
-      EXPECT_NE(o, v.closing);
     }
     EXPECT_EQ(v.closing == nullptr ? 0 : v.closing->page_count, a.closing_pages);
   }
@@ -233,29 +187,18 @@ TEST_F(LastColumnArenas, TheFirstFramePlacesEveryUnitOnceOnTheGrid) {
   for (const arena_case& a : arenas) {
     SCOPED_TRACE("arena " + std::to_string(a.number));
     begin(a, "");
-    std::unique_ptr<STAGE> fresh = make_stage(a.number);
-    fresh->place_enemies();
-    const arena_view v = a.view(*fresh);
-    EXPECT_EQ(fresh->spawn_count, static_cast<int32_t>(a.placements.size()));
-    ASSERT_EQ(v.placed.size(), a.placements.size());
-    for (std::size_t i = 0; i < v.placed.size(); ++i) {
-      SCOPED_TRACE("placement " + std::to_string(i));
-      const ENEMY& e = *v.placed[i];
-      const placement& p = a.placements[i];
-      EXPECT_EQ(e.alive, 1);
-      EXPECT_EQ(e.x, p.x);
-      EXPECT_EQ(e.y, p.y);
-      EXPECT_EQ(e.facing, p.facing);
+    const arena_cases::fresh_arena f = arena_cases::first_frame(a.number, a.view);
+    const tilemap& map = f.stage->map;
+    arena_cases::expect_placements(f, a.placements, [&](const ENEMY& e, const placement& p) {
       EXPECT_EQ(e.flying == 1, p.floor_row == -1);
-      EXPECT_TRUE(box_free(fresh->map, e.x, e.y, e.width, e.height, p.floor_row == -1));
+      EXPECT_TRUE(box_free(map, e.x, e.y, e.width, e.height, p.floor_row == -1));
       if (p.floor_row != -1) {
-        EXPECT_EQ(floor_row_under(fresh->map, e.x, e.y, e.width, e.height), p.floor_row);
+        EXPECT_EQ(floor_row_under(map, e.x, e.y, e.width, e.height), p.floor_row);
       }
-    }
-    EXPECT_TRUE(box_free(fresh->map, a.enter_x, a.enter_y, player.width, player.height, false));
-    EXPECT_NE(floor_row_under(fresh->map, a.enter_x, a.enter_y, player.width, player.height), -1);
-    fresh->place_enemies();  // placed once only
-    EXPECT_EQ(fresh->spawn_count, static_cast<int32_t>(a.placements.size()));
+    });
+    EXPECT_TRUE(box_free(map, a.enter_x, a.enter_y, player.width, player.height, false));
+    EXPECT_NE(floor_row_under(map, a.enter_x, a.enter_y, player.width, player.height), -1);
+    arena_cases::expect_placed_once(f, a.placements.size());
   }
 }
 
@@ -307,24 +250,12 @@ TEST_F(LastColumnArenas, TheClearComesAndTheGreatOnlyWithItsCondition) {
         step();
         EXPECT_EQ(stage().clear_state, 0) << "two kills are not one";
       }
-      beat(a, kills);
+      beat(view(a), kills);
       step();
-      EXPECT_EQ(stage().clear_state, 1);
-      EXPECT_EQ(stage().great, met ? 1 : 0);
-      EXPECT_EQ(pages_read() - intro_read, a.closing_pages);
-      if (a.closing_pages > 0) {
-        EXPECT_EQ(view(a).closing->active, 0);
-      }
-      ASSERT_GE(step_while_playing(500), 0);
-      ASSERT_GE(step_until([&] { return player.stage_results[a.cell] == (met ? 4 : 2); }, 300), 0);
-      for (int i = 0; i < 100; ++i) step();
-      const int32_t great_stars = met ? a.great_award.stars : 0;
-      if (a.clear_award.skill >= 0) {
-        EXPECT_EQ(player.skills[static_cast<std::size_t>(a.clear_award.skill)], 1);
-        EXPECT_EQ(player.get_stars(), stars + great_stars);
-      } else {
-        EXPECT_EQ(player.get_stars(), stars + a.clear_award.stars + great_stars);
-      }
+      expect_cleared(view(a), met, intro_read, a.closing_pages);
+      ASSERT_NO_FATAL_FAILURE(play_out_to_the_map(a.cell, met));
+      expect_awards_paid(stars, arena_cases::skill_flag(player, a.clear_award.skill),
+                         a.clear_award.stars, met ? a.great_award.stars : 0);
       const award_case& last = met ? a.great_award : a.clear_award;
       EXPECT_EQ(text(stage().messenger.pages[0][0]), last.line1);
     }
@@ -375,7 +306,7 @@ TEST_F(LastColumnArenas, TheBossDownTestsWaitForTheIntro) {
     const arena_case& a = arenas[i];
     SCOPED_TRACE("arena " + std::to_string(a.number));
     begin(a, presses("down", 20, 1000));
-    beat(a, 1);
+    beat(view(a), 1);
     for (int frame = 2; frame < a.intro_frame; ++frame) {
       step();
       EXPECT_EQ(stage().clear_state, 0) << "frame " << frame;
@@ -451,9 +382,7 @@ TEST_F(LastColumnArenas, TheSorcerersTwoRoomsAreOneVisit) {
     step();
     EXPECT_EQ(stage().clear_state, 1);
     EXPECT_EQ(stage().great, hurt ? 0 : 1);
-    ASSERT_GE(step_while_playing(500), 0);
-    ASSERT_GE(step_until([&] { return player.stage_results[76] == (hurt ? 2 : 4); }, 300), 0);
-    for (int i = 0; i < 100; ++i) step();
+    ASSERT_NO_FATAL_FAILURE(play_out_to_the_map(76, !hurt));
     EXPECT_EQ(player.skills[27], 1);
   }
 }

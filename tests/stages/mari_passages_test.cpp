@@ -157,19 +157,10 @@ class MariPassages : public StageHarness {
     start(input, as_mari(cell));
     enter_cell(cell);
   }
-  // The room's enemies out of the way; nothing is placed again.
-  void clear_enemies() {
-    stage().last_hit_enemy = nullptr;
-    for (ENEMY* e : stage().enemy_slots) e->alive = 0;
-  }
   // Standing in a walk-in door's cell with up pressed: the next room.
   void walk_through(int32_t next) {
     EXPECT_EQ(stage().clear_state, 0);  // a passage never clears
-    const door& d = stage().doors[0];
-    player.x = d.x + 10;
-    player.y = d.y + 20;
-    ASSERT_GE(step_until([&] { return player.get_stage_no() == next; }, 30), 0)
-        << "through the door at (" << d.x << ", " << d.y << ")";
+    walk_in(stage().doors[0], next, 30);
   }
   // Just arrived: at the door's target point, fallen at most a pixel.
   void expect_arrival(const room_case& r) const {
@@ -206,14 +197,8 @@ TEST_F(MariPassages, EachRoomIsBuiltWithItsValuesAndDoor) {
     for (std::size_t i = 0; i < s->objects.size(); ++i) EXPECT_EQ(s->objects[i], &s->items[i]);
     EXPECT_EQ(s->door_count, r.static_door ? 1 : 0);
     if (r.static_door) {
-      const door& d = s->doors[0];
-      EXPECT_EQ(d.x, r.door_x);
-      EXPECT_EQ(d.y, r.door_y);
-      EXPECT_EQ(d.target_stage, r.target_stage);
-      EXPECT_EQ(d.target_x, r.target_x);
-      EXPECT_EQ(d.target_y, r.target_y);
-      EXPECT_EQ(d.kind, 0);
-      EXPECT_EQ(d.active, 1);
+      expect_walk_in_door(s->doors[0],
+                          {r.door_x, r.door_y, {r.target_x, r.target_y, r.target_stage}});
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "enemies/stalker.h"
+#include "stages/grid_reach.h"
 #include "stages/stage36.h"
 #include "stages/stage36B.h"
 #include "stages/stage36C.h"
@@ -56,37 +57,13 @@ const passage_case passages[] = {
 std::string named(int32_t number) { return "stage No. " + std::to_string(number); }
 
 // The map's sides and bottom block; above the top is open.
-bool solid(const tilemap& map, int32_t c, int32_t r) {
-  if (c < 0 || c >= map.columns() || r >= map.rows()) return true;
-  return r >= 0 && map.code(c, r) != 0;
-}
+using grid_reach::ground;
 
-// A box lies in free cells.
-bool box_free(const tilemap& map, int32_t x, int32_t y, int32_t w, int32_t h) {
-  for (int32_t c = x / 50; c <= (x + w - 1) / 50; ++c) {
-    for (int32_t r = y / 50; r <= (y + h - 1) / 50; ++r) {
-      if (solid(map, c, r)) return false;
-    }
-  }
-  return true;
-}
-
-// Straight below the box, in every column it covers, a floor comes before
-// the map's bottom edge: a solid cell or a still board.
+// Straight below a unit in free cells, in a column it covers, a floor
+// comes before the map's bottom edge: a solid cell or a still board.
 bool floor_below(const STAGE& stage, const ENEMY& unit) {
-  const int32_t bottom = unit.y + unit.height;
-  for (const ENEMY* e : stage.enemy_slots) {
-    if (e != &unit && e->alive == 1 && e->rideable == 1 && e->y >= bottom &&
-        e->x < unit.x + unit.width && unit.x < e->x + e->width) {
-      return true;
-    }
-  }
-  for (int32_t c = unit.x / 50; c <= (unit.x + unit.width - 1) / 50; ++c) {
-    for (int32_t r = bottom / 50; r < stage.map.rows(); ++r) {
-      if (stage.map.code(c, r) != 0) return true;
-    }
-  }
-  return false;
+  return grid_reach::board_below(stage, unit.x, unit.y, unit.width, unit.height, &unit) ||
+         ground(stage.map).floor_below(unit.x, unit.y, unit.width, unit.height);
 }
 
 class Passages36To46 : public StageHarness {
@@ -94,13 +71,6 @@ class Passages36To46 : public StageHarness {
   void begin(int32_t number, const std::string& input = "") {
     start(input);
     enter_cell(number);
-  }
-  // Puts the player on a floor at a point and lets it land.
-  void stand_at(int32_t x, int32_t y) {
-    player.x = x;
-    player.y = y;
-    for (int i = 0; i < 3; ++i) step();
-    ASSERT_EQ(player.state, 1);
   }
 };
 
@@ -120,16 +90,10 @@ TEST_F(Passages36To46, EachPassageIsBuiltWithItsValuesAndDoor) {
     EXPECT_EQ(s.door_count, p.door_count);
     if (p.door_count == 1) {
       const door& d = s.doors[0];
-      EXPECT_EQ(d.x, p.door_x);
-      EXPECT_EQ(d.y, p.door_y);
-      EXPECT_EQ(d.target_x, p.target_x);
-      EXPECT_EQ(d.target_y, p.target_y);
-      EXPECT_EQ(d.target_stage, p.target_stage);
-      EXPECT_EQ(d.active, 1);
-      EXPECT_EQ(d.kind, 0);
+      expect_walk_in_door(d, {p.door_x, p.door_y, {p.target_x, p.target_y, p.target_stage}});
       // A walk-in door stands in a free cell on a solid one.
-      EXPECT_FALSE(solid(s.map, d.x / 50, d.y / 50));
-      EXPECT_TRUE(solid(s.map, d.x / 50, d.y / 50 + 1));
+      EXPECT_FALSE(ground(s.map).solid(d.x / 50, d.y / 50));
+      EXPECT_TRUE(ground(s.map).solid(d.x / 50, d.y / 50 + 1));
     }
     EXPECT_EQ(s.clear_state, 0);
     EXPECT_EQ(s.great, 0);
@@ -141,11 +105,12 @@ TEST_F(Passages36To46, EveryPlacementIsInFreeCellsOverAFloor) {
     SCOPED_TRACE(named(p.number));
     begin(p.number);
     const STAGE& s = stage();
+    const ground g(s.map);
     EXPECT_EQ(s.spawn_count, p.placed);
     step();
     EXPECT_EQ(s.spawn_count, p.placed);  // placed once
     if (p.start_y != 0) {
-      EXPECT_TRUE(box_free(s.map, p.start_x, p.start_y, 30, 30));
+      EXPECT_TRUE(g.box_free(p.start_x, p.start_y, 30, 30));
     }
     for (int32_t i = 0; i < p.placed; ++i) {
       const ENEMY& e = *s.enemy_slots[static_cast<std::size_t>(i)];
@@ -155,10 +120,10 @@ TEST_F(Passages36To46, EveryPlacementIsInFreeCellsOverAFloor) {
       // The pursuer of the pit goes through walls from its first frame.
       if (dynamic_cast<const stalker*>(&e) != nullptr) continue;
       if (i == p.inside_solid) {
-        EXPECT_FALSE(box_free(s.map, e.x, e.y, e.width, e.height));
+        EXPECT_FALSE(g.box_free(e.x, e.y, e.width, e.height));
         continue;
       }
-      EXPECT_TRUE(box_free(s.map, e.x, e.y, e.width, e.height));
+      EXPECT_TRUE(g.box_free(e.x, e.y, e.width, e.height));
       if (e.flying == 0) {
         EXPECT_TRUE(floor_below(s, e));
       }

@@ -8,11 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <queue>
 #include <set>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/globals.h"
@@ -20,6 +18,7 @@
 #include "fixtures/array_view.h"
 #include "fixtures/test_enemy.h"
 #include "fixtures/test_stage.h"
+#include "stages/grid_reach.h"
 #include "stages/passage.h"
 #include "stages/stage02.h"
 #include "stages/stage03.h"
@@ -173,7 +172,10 @@ const passage_case& passage_of(int32_t number) {
   return passages().front();
 }
 
-using cell = std::pair<int32_t, int32_t>;  // column, row
+using grid_reach::cell;
+using grid_reach::cell_of;
+using grid_reach::ground;
+using grid_reach::jump;
 
 // The player's reach over a passage's grid, one cell big: the map's sides
 // and bottom block, its top is open; boards of still or crumbling platforms
@@ -182,81 +184,47 @@ using cell = std::pair<int32_t, int32_t>;  // column, row
 // (the columns passed free from its floor up to its height), then falls to
 // the first floor: a normal jump rises 136 px, a dash jump 153 px at
 // 7 px a frame.
-struct jump {
-  int32_t rise;
-  int32_t across;
-};
 constexpr jump normal_jumps[] = {{2, 3}, {1, 3}, {0, 4}};
 constexpr jump dash_jumps[] = {{2, 3}, {1, 3}, {0, 4}, {2, 5}, {1, 5}, {0, 6}};
 
-class ground {
- public:
-  ground(const STAGE& stage, int32_t moving_floor_y) : map_(stage.map), moving_(moving_floor_y) {
-    for (const ENEMY* e : stage.enemy_slots) {
-      if (e != nullptr && e->alive == 1 && e->rideable == 1) boards_.push_back({e->x, e->y});
-    }
+// A board holds the cell over its left end; a moving board's track every
+// cell of its row.
+ground ground_of(const STAGE& stage, int32_t moving_floor_y) {
+  const int32_t size = tilemap::cell_size;
+  std::set<cell> boards;
+  for (const ENEMY* e : stage.enemy_slots) {
+    if (e == nullptr || e->alive != 1 || e->rideable != 1 || e->y % size != 0) continue;
+    boards.insert({e->x / size, e->y / size - 1});
   }
-  bool solid(int32_t c, int32_t r) const {
-    if (c < 0 || c >= map_.columns() || r >= map_.rows()) return true;
-    return r >= 0 && map_.code(c, r) != 0;
+  if (moving_floor_y >= 0 && moving_floor_y % size == 0) {
+    for (int32_t c = 0; c < stage.map.columns(); ++c) boards.insert({c, moving_floor_y / size - 1});
   }
-  bool free(int32_t c, int32_t r) const { return !solid(c, r); }
-  bool floor_under(int32_t c, int32_t r) const {
-    if (solid(c, r + 1)) return true;
-    const int32_t line = (r + 1) * tilemap::cell_size;
-    if (line == moving_) return true;
-    for (const auto& [x, y] : boards_) {
-      if (y == line && x / tilemap::cell_size == c) return true;
-    }
-    return false;
-  }
-  bool stands(int32_t c, int32_t r) const { return free(c, r) && floor_under(c, r); }
-  int32_t rows() const { return map_.rows(); }
-
- private:
-  const tilemap& map_;
-  int32_t moving_;
-  std::vector<std::pair<int32_t, int32_t>> boards_;
-};
-
-cell cell_of(int32_t x, int32_t y) { return {x / tilemap::cell_size, y / tilemap::cell_size}; }
+  return ground(stage.map, boards);
+}
 
 std::set<cell> reach_from(const ground& g, cell from, moves kind) {
   const std::span<const jump> jumps =
       kind == moves::dash ? std::span<const jump>(dash_jumps) : std::span<const jump>(normal_jumps);
-  std::set<cell> seen;
-  std::queue<cell> open;
-  const auto land = [&](int32_t c, int32_t r) {
-    for (; r < g.rows(); ++r) {
-      if (!g.free(c, r)) return;
-      if (g.stands(c, r)) {
-        if (seen.insert({c, r}).second) open.push({c, r});
-        return;
-      }
-    }
-  };
-  land(from.first, from.second);
-  while (!open.empty()) {
-    const auto [c, r] = open.front();
-    open.pop();
-    for (const jump& j : jumps) {
-      bool rises = true;
-      for (int32_t k = 1; k <= j.rise; ++k) rises = rises && g.free(c, r - k);
-      if (!rises) continue;
-      const int32_t top = r - j.rise;
-      for (const int32_t dir : {-1, 1}) {
-        for (int32_t a = 1; a <= j.across; ++a) {
-          const int32_t col = c + dir * a;
-          if (!g.free(col, top)) break;
-          land(col, top);
-          bool band_free = true;  // the column is passed on the way up and down
-          for (int32_t k = top; k <= r; ++k) band_free = band_free && g.free(col, k);
-          if (!band_free) break;
-        }
-      }
-    }
-  }
-  return seen;
+  return grid_reach::reach_with(g, from, [&](cell at, const auto& land) {
+           const auto [c, r] = at;
+           for (const jump& j : jumps) {
+             bool rises = true;
+             for (int32_t k = 1; k <= j.rise; ++k) rises = rises && g.free(c, r - k);
+             if (!rises) continue;
+             const int32_t top = r - j.rise;
+             for (const int32_t dir : {-1, 1}) {
+               for (int32_t a = 1; a <= j.across; ++a) {
+                 const int32_t col = c + dir * a;
+                 if (!g.free(col, top)) break;
+                 land({col, top});
+                 bool band_free = true;  // the column is passed on the way up and down
+                 for (int32_t k = top; k <= r; ++k) band_free = band_free && g.free(col, k);
+                 if (!band_free) break;
+               }
+             }
+           }
+         })
+      .stands;
 }
 
 class Passages : public StageHarness {
@@ -270,11 +238,7 @@ class Passages : public StageHarness {
     enter_cell(cell);
     if (p.entered_from == 0) return;
     clear_enemies();
-    stage().doors[0].set(-100000, -100000, p.enter_x, p.enter_y, p.number);
-    stage().doors[0].kind = 1;
-    stage().door_count = 1;
-    step();
-    ASSERT_EQ(player.get_stage_no(), p.number);
+    take_door(p.number, p.enter_x, p.enter_y);
   }
   // Just arrived through a door: at its target point, fallen at most a
   // pixel in the frame of the arrival.
@@ -282,23 +246,8 @@ class Passages : public StageHarness {
     EXPECT_EQ(player.x, x);
     EXPECT_NEAR(player.y, y, 1);
   }
-  // The room's enemies out of the way; nothing is placed again.
-  void clear_enemies() {
-    for (ENEMY* e : stage().enemy_slots) e->alive = 0;
-  }
-  // Puts the player on a floor at a point and lets it land.
-  void stand_at(int32_t x, int32_t y) {
-    player.x = x;
-    player.y = y;
-    for (int i = 0; i < 3; ++i) step();
-    ASSERT_EQ(player.state, 1);
-  }
   // The player standing in a walk-in door's cell, up pressed: the next room.
-  void walk_through(const door& d, int32_t target_stage) {
-    player.x = d.x + 10;
-    player.y = d.y + 20;
-    ASSERT_GE(step_until([&] { return player.get_stage_no() == target_stage; }, 20), 0);
-  }
+  void walk_through(const door& d, int32_t target_stage) { walk_in(d, target_stage, 20); }
 };
 
 TEST_F(Passages, EachIsBuiltWithItsValues) {
@@ -402,27 +351,15 @@ TEST_F(Passages, TheGridsHoldTheirUnitsAndTheirDoorsAreInReach) {
     start("");
     const std::unique_ptr<STAGE> s = make_stage(p.number);
     s->place_enemies();
-    const ground g(*s, p.moving_floor_y);
+    const ground g = ground_of(*s, p.moving_floor_y);
     for (std::size_t i = 0; i < p.placements.size(); ++i) {
       const ENEMY& e = *s->enemy_slots[i];
       SCOPED_TRACE("placement " + std::to_string(i));
-      const auto [c0, r0] = cell_of(e.x, e.y);
-      const auto [c1, r1] = cell_of(e.x + e.width - 1, e.y + e.height - 1);
-      bool box_free = true;
-      for (int32_t c = c0; c <= c1; ++c) {
-        for (int32_t r = r0; r <= r1; ++r) box_free = box_free && g.free(c, r);
-      }
       const bool in_solid = std::find(p.inside_solid.begin(), p.inside_solid.end(), i) !=
                             p.inside_solid.end();
-      EXPECT_EQ(box_free, !in_solid);
+      EXPECT_EQ(g.box_free(e.x, e.y, e.width, e.height), !in_solid);
       if (e.flying == 1 || in_solid) continue;
-      int32_t r = r1 + 1;
-      for (; r < g.rows(); ++r) {
-        bool floor = false;
-        for (int32_t c = c0; c <= c1; ++c) floor = floor || g.solid(c, r);
-        if (floor) break;
-      }
-      EXPECT_LT(r, g.rows()) << "nothing of the grid under it";
+      EXPECT_TRUE(g.floor_under_box(e.x, e.y, e.width, e.height)) << "nothing of the grid under it";
     }
     const cell from = cell_of(p.enter_x, p.enter_y);
     ASSERT_TRUE(g.free(from.first, from.second));
@@ -445,7 +382,7 @@ TEST_F(Passages, TheGridsHoldTheirUnitsAndTheirDoorsAreInReach) {
 TEST_F(Passages, OnlyTheShaftTakesThePlayerDownToTheDepthDoor) {
   start("");
   const std::unique_ptr<STAGE> s = make_stage(27);
-  const ground g(*s, -1);
+  const ground g = ground_of(*s, -1);
   const std::set<cell> reach = reach_from(g, cell_of(0, 400), moves::dash);
   for (const auto& [c, r] : reach) {
     if (r * 50 + 20 >= 850) {
@@ -473,14 +410,8 @@ TEST_F(Passages, KillCountDoorsOpenAtTheirCountExactly) {
     stage().set_kill_count(k.kills);
     step();
     ASSERT_EQ(stage().door_count, 1);
-    const door& d = stage().doors[0];
-    EXPECT_EQ(d.x, p.door_x);
-    EXPECT_EQ(d.y, p.door_y);
-    EXPECT_EQ(d.kind, 0);
-    EXPECT_EQ(d.active, 1);
-    EXPECT_EQ(d.target_stage, p.target_stage);
-    EXPECT_EQ(d.target_x, p.target_x);
-    EXPECT_EQ(d.target_y, p.target_y);
+    expect_walk_in_door(stage().doors[0],
+                        {p.door_x, p.door_y, {p.target_x, p.target_y, p.target_stage}});
     stage().set_kill_count(k.kills + 1);  // open for good
     step();
     EXPECT_EQ(stage().door_count, 1);
@@ -624,7 +555,7 @@ class TowersPocket : public Passages {
   const stage15& room() const { return stage_as<stage15>(); }
   int32_t barrier_code(int32_t row) const { return stage().map.code(36, row); }
   bool door_in_reach() const {
-    const ground g(stage(), -1);
+    const ground g = ground_of(stage(), -1);
     return reach_from(g, cell_of(1950, 750), moves::normal).contains(cell_of(1950, 150));
   }
 };
@@ -637,7 +568,7 @@ TEST_F(TowersPocket, TheTalkDropsTheBarrierAndTheSecondFigureTakesOver) {
   EXPECT_EQ(room().tower_asks.kind, 4);
   EXPECT_EQ(room().tower_asks.page_count, 4);
   EXPECT_EQ(room().tower_urges.page_count, 1);
-  EXPECT_TRUE(ground(stage(), -1).stands(38, 15));  // beside the start, on the ground
+  EXPECT_TRUE(ground_of(stage(), -1).stands(38, 15));  // beside the start, on the ground
   for (const OBJECT* o : stage().objects) {
     EXPECT_NE(o, &room().tower_asks);
     EXPECT_NE(o, &room().tower_urges);

@@ -4,6 +4,7 @@
 // with its kill, great only without damage.
 #include <gtest/gtest.h>
 
+#include "fixtures/arena_checks.h"
 #include "stages/stage03B.h"
 #include "stages/stage06.h"
 #include "stages/stage_harness.h"
@@ -14,24 +15,10 @@ class SmallBossArenas : public StageHarness {
  protected:
   // The boss beaten by one overwhelming slash laid over its body.
   void beat(ENEMY& boss) {
-    player.shots[0] = test_shot_over(boss);
+    player.shots[0] = arena_checks::shot_over(boss);
     step();
   }
   bool boss_moved = false;
-
-  static shot test_shot_over(const ENEMY& boss) {
-    shot s;
-    s.kind = 1;
-    s.active = 1;
-    s.x = boss.x;
-    s.y = boss.y;
-    s.width = boss.width;
-    s.height = boss.height;
-    s.power = 100000;
-    s.element = 1;
-    s.blink = 30;
-    return s;
-  }
   // Passes with the player kept at the left end, out of the fight.
   void hold_player_back(int passes, int32_t x) {
     const int32_t first_x = stage().slot(0)->x;

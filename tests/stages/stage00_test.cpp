@@ -7,16 +7,7 @@
 
 namespace {
 
-class FirstTown : public StageHarness {
- protected:
-  // Puts the player on a floor at a point and lets it land.
-  void stand_at(int32_t x, int32_t y) {
-    player.x = x;
-    player.y = y;
-    for (int i = 0; i < 3; ++i) step();
-    ASSERT_EQ(player.state, 1);
-  }
-};
+class FirstTown : public StageHarness {};
 
 TEST_F(FirstTown, TheSignboardGrantsOnlyWhenEveryTargetIsMet) {
   struct sign_case {

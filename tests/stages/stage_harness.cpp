@@ -1,5 +1,6 @@
 #include "stages/stage_harness.h"
 
+#include "actors/enemy.h"
 #include "core/image_catalogue.h"
 #include "core/input.h"
 #include "core/quit.h"
@@ -10,6 +11,16 @@ std::string presses(const std::string& key, int from, int count, int every) {
   std::string script;
   for (int i = 0; i < count; ++i) script += std::to_string(from + i * every) + " " + key + "\n";
   return script;
+}
+
+void expect_walk_in_door(const door& d, const door_record& expected) {
+  EXPECT_EQ(d.x, expected.x);
+  EXPECT_EQ(d.y, expected.y);
+  EXPECT_EQ(d.target_x, expected.to.x);
+  EXPECT_EQ(d.target_y, expected.to.y);
+  EXPECT_EQ(d.target_stage, expected.to.stage);
+  EXPECT_EQ(d.active, 1);
+  EXPECT_EQ(d.kind, 0);
 }
 
 StageHarness::StageHarness() = default;
@@ -62,6 +73,44 @@ void StageHarness::enter(int32_t number) {
 }
 
 bool StageHarness::step() { return game_loop_pass(*run_); }
+
+void StageHarness::clear_enemies() {
+  stage().last_hit_enemy = nullptr;
+  for (ENEMY* e : stage().enemy_slots) e->alive = 0;
+}
+
+void StageHarness::take_door(int32_t number, int32_t x, int32_t y) {
+  stage().doors[0].set(-100000, -100000, x, y, number);
+  stage().doors[0].kind = 1;
+  stage().door_count = 1;
+  step();
+  ASSERT_EQ(player.get_stage_no(), number);
+}
+
+void StageHarness::stand_at(int32_t x, int32_t y) {
+  player.x = x;
+  player.y = y;
+  for (int i = 0; i < 3; ++i) step();
+  ASSERT_EQ(player.state, 1);
+}
+
+void StageHarness::expect_clear_at_kills(int32_t kills) {
+  stage().set_kill_count(kills - 1);
+  step();
+  EXPECT_EQ(stage().clear_state, 0) << "one kill short";
+  stage().set_kill_count(kills);
+  step();
+  EXPECT_EQ(stage().clear_state, 1);
+}
+
+void StageHarness::walk_in(const door& d, int32_t target_stage, int passes) {
+  const int32_t x = d.x;  // the room, and its doors, may be gone once left
+  const int32_t y = d.y;
+  player.x = x + 10;
+  player.y = y + 20;
+  ASSERT_GE(step_until([&] { return player.get_stage_no() == target_stage; }, passes), 0)
+      << "through the door at (" << x << ", " << y << ")";
+}
 
 int StageHarness::step_until(const std::function<bool()>& condition, int limit) {
   for (int passes = 0; passes < limit; ++passes) {

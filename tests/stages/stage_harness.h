@@ -22,6 +22,7 @@
 #include "core/pausemenu.h"
 #include "core/stage.h"
 #include "core/stagemanager.h"
+#include "stages/passage.h"
 
 // The player as a test wants it before the stage is entered.
 struct player_preset {
@@ -32,6 +33,9 @@ struct player_preset {
   std::vector<std::pair<int32_t, int32_t>> best_great_times{};  // (cell, frames)
   std::vector<std::pair<int32_t, int32_t>> best_times{};        // (cell, frames)
 };
+
+// An active walk-in door as a room sets it: its cell and where it leads.
+void expect_walk_in_door(const door& d, const door_record& expected);
 
 // Lines of an input script that press a key (held one flip) count times,
 // every `every` flips from flip `from`.
@@ -56,6 +60,19 @@ class StageHarness : public ::testing::Test {
   }
   // One pass of the game loop; false once the run ended (quit, closed).
   bool step();
+  // The live room's enemies out of the way, none left as the last one hit.
+  void clear_enemies();
+  // Door 0 of the live room taken at the next pass, as a static door would
+  // be: into a room, at a point.
+  void take_door(int32_t number, int32_t x, int32_t y);
+  // Puts the player at a point and lets it land: standing after 3 passes.
+  void stand_at(int32_t x, int32_t y);
+  // The player standing in a walk-in door's cell, up pressed by the input:
+  // in the next room within so many passes.
+  void walk_in(const door& d, int32_t target_stage, int passes);
+  // One kill short of `kills` the room plays on; at `kills` it clears in
+  // the next pass.
+  void expect_clear_at_kills(int32_t kills);
   // Passes until the condition holds: the passes taken, or -1 after limit.
   int step_until(const std::function<bool()>& condition, int limit);
   // Passes while the stage plays, until it leaves play or limit passes.

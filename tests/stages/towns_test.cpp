@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <queue>
 #include <set>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "fixtures/arena_checks.h"
+#include "stages/grid_reach.h"
 #include "stages/stage33.h"
 #include "stages/stage50.h"
 #include "stages/stage57.h"
@@ -80,38 +79,22 @@ const town_case towns[] = {
      "クリア特典！", "☆×3をゲット！", 3},
 };
 
-// A town's ground cell by cell, with the still boards as floors.
-class ground {
- public:
-  explicit ground(const STAGE& stage) : map_(stage.map) {
-    for (const ENEMY* e : stage.enemy_slots) {
-      if (e != nullptr && e->alive == 1 && e->rideable == 1) boards_.push_back(e);
-    }
-  }
-  // The map's sides and bottom block; above the top is open.
-  bool solid(int32_t c, int32_t r) const {
-    if (c < 0 || c >= map_.columns() || r >= map_.rows()) return true;
-    return r >= 0 && map_.code(c, r) != 0;
-  }
-  bool free(int32_t c, int32_t r) const { return !solid(c, r); }
-  bool stands(int32_t c, int32_t r) const {
-    if (!free(c, r)) return false;
-    if (solid(c, r + 1)) return true;
-    for (const ENEMY* b : boards_) {
-      if (b->y == (r + 1) * tilemap::cell_size && b->x / tilemap::cell_size == c) return true;
-    }
-    return false;
-  }
-  int32_t rows() const { return map_.rows(); }
+using grid_reach::cell;
+using grid_reach::cell_of;
+using grid_reach::ground;
+using grid_reach::jump;
 
- private:
-  const tilemap& map_;
-  std::vector<const ENEMY*> boards_;
-};
-
-using cell = std::pair<int32_t, int32_t>;  // column, row
-
-cell cell_of(int32_t x, int32_t y) { return {x / tilemap::cell_size, y / tilemap::cell_size}; }
+// A town's ground cell by cell, with the still boards as floors: a board
+// holds the cell over its left end.
+ground ground_of(const STAGE& stage) {
+  const int32_t size = tilemap::cell_size;
+  std::set<cell> boards;
+  for (const ENEMY* e : stage.enemy_slots) {
+    if (e == nullptr || e->alive != 1 || e->rideable != 1 || e->y % size != 0) continue;
+    boards.insert({e->x / size, e->y / size - 1});
+  }
+  return ground(stage.map, boards);
+}
 
 // A 50x50 figure stands exactly on a floor: its box in free cells, its
 // bottom edge on the line of a solid cell.
@@ -130,48 +113,10 @@ cell cell_of(int32_t x, int32_t y) { return {x / tilemap::cell_size, y / tilemap
 // double jump, which rises five rows and crosses one column, or rises three
 // rows and crosses four (a jump rises straight, crosses at its height and
 // falls to the first floor).
-struct jump {
-  int32_t rise;
-  int32_t across;
-};
 constexpr jump double_jump[] = {{5, 1}, {3, 4}};
 
 std::set<cell> reach_from(const ground& g, cell from) {
-  const auto land = [&](int32_t c, int32_t r, std::vector<cell>& out) {
-    for (; r < g.rows(); ++r) {
-      if (!g.free(c, r)) return;
-      if (g.stands(c, r)) {
-        out.push_back({c, r});
-        return;
-      }
-    }
-  };
-  std::set<cell> seen;
-  std::queue<cell> open;
-  std::vector<cell> first;
-  land(from.first, from.second, first);
-  for (const cell& f : first) {
-    seen.insert(f);
-    open.push(f);
-  }
-  while (!open.empty()) {
-    const auto [c, r] = open.front();
-    open.pop();
-    std::vector<cell> next;
-    for (const jump& j : double_jump) {
-      for (const int32_t dir : {-1, 1}) {
-        for (int32_t k = 0; k <= j.rise && g.free(c, r - k); ++k) {
-          for (int32_t a = 0; a <= j.across && g.free(c + dir * a, r - k); ++a) {
-            land(c + dir * a, r - k, next);
-          }
-        }
-      }
-    }
-    for (const cell& n : next) {
-      if (seen.insert(n).second) open.push(n);
-    }
-  }
-  return seen;
+  return grid_reach::reach_by(g, from, double_jump).stands;
 }
 
 class Towns : public StageHarness {
@@ -182,17 +127,10 @@ class Towns : public StageHarness {
     start(input, preset);
     enter_cell(t.number);
   }
-  // Puts the player on a floor at a point and lets it land.
-  void stand_at(int32_t x, int32_t y) {
-    player.x = x;
-    player.y = y;
-    for (int i = 0; i < 3; ++i) step();
-    ASSERT_EQ(player.state, 1);
-  }
   town_view view(const town_case& t) const { return t.view(stage()); }
 };
 
-std::string_view text(const std::array<char, 61>& line) { return line.data(); }
+using arena_checks::text;
 
 TEST_F(Towns, EachTownIsBuiltWithItsValues) {
   for (const town_case& t : towns) {
@@ -239,7 +177,7 @@ TEST_F(Towns, EveryFigureStandsOnAFloorAndIsInReach) {
     figures.push_back({v.shop->x, v.shop->y});
     const std::pair<int32_t, int32_t> goal{v.goal->x, v.goal->y};
 
-    const ground g(stage());
+    const ground g = ground_of(stage());
     const auto [sc, sr] = cell_of(t.start_x, t.start_y);
     EXPECT_TRUE(g.free(sc, sr));
     EXPECT_TRUE(on_floor(g, goal.first, goal.second));

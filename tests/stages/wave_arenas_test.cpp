@@ -14,6 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "fixtures/arena_checks.h"
 #include "platform/headless.h"
 #include "stages/stage08.h"
 #include "stages/stage18.h"
@@ -115,7 +116,7 @@ const arena_case arenas[] = {
 };
 
 std::string named(int32_t number) { return "arena " + std::to_string(number); }
-std::string_view text(const std::array<char, 61>& line) { return line.data(); }
+using arena_checks::text;
 
 // The first placement of every placed unit a fresh arena's slots hold.
 void expect_placed(const STAGE& s, int32_t slot, const placement& p) {
@@ -238,12 +239,7 @@ TEST_F(WaveArenas, TheKillCountClearsWithTheGreatOnlyWithoutDamageAndTheAwardsAr
       const int intro_read = pages_read();
       const int32_t stars = player.get_stars();
       stage().set_damage_taken(hurt ? 4 : 0);
-      stage().set_kill_count(a.kills - 1);
-      step();
-      EXPECT_EQ(stage().clear_state, 0) << "one kill short";
-      stage().set_kill_count(a.kills);
-      step();
-      EXPECT_EQ(stage().clear_state, 1);
+      expect_clear_at_kills(a.kills);
       EXPECT_EQ(stage().great, hurt ? 0 : 1);
       EXPECT_EQ(pages_read() - intro_read, a.closing_pages);
       ASSERT_GE(step_while_playing(500), 0);
