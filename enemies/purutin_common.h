@@ -71,7 +71,7 @@ class purutin_shooter : public ENEMY {
  protected:
   static constexpr int32_t bomb_state = 4;
   static constexpr int32_t drop_state = 6;
-  static constexpr int32_t attack_wind_up = 20;  // of the bombs and the drops
+  static constexpr int32_t attack_wind_up = 20;  // of every attack after the flame
 
   // A form's own attack state and the member that runs its frame.
   template <class Form>
