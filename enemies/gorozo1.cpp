@@ -5,7 +5,6 @@
 namespace {
 
 using angles::pi;
-using angles::two_pi;
 
 constexpr enemy_constants constants{
     .hp = 500, .width = 100, .height = 100, .power = 20, .shots = 200, .flags = enemy_flag::flying};
@@ -21,7 +20,11 @@ constexpr int32_t bomb_kind = 4;
 constexpr std::array<sorcerer::sweep, 2> sweeps{{{61, 99, -80, 80}, {171, 199, 80, 0}}};
 constexpr std::array<sorcerer::strike, 2> strikes{{{110, sorcerer::beam::a},
                                                    {210, sorcerer::beam::b}}};
-constexpr sorcerer::special_attack special{sweeps, strikes, 240};
+constexpr sorcerer_duel::duel_form duel{
+    .sheet = sheet,
+    .spirals = {.every = 10, .turn_frames = 150},
+    .special = {sweeps, strikes, 240},
+    .dying = dying};
 
 }  // namespace
 
@@ -31,9 +34,6 @@ void gorozo1::think(deer& player) {
   start_dying_when_beaten();
   if (state >= 2 && state <= 6) image = sheet_cell(sheet, casting);
   switch (state) {
-    case 0:
-      aim_drift(player, sheet);
-      break;
     case 1:
       drift(sheet, drift_pose::counter);
       break;
@@ -50,19 +50,8 @@ void gorozo1::think(deer& player) {
       if (count_frame() % 10 == 0) fire_aimed_spray(player, 200, pi / 4);
       end_attack_after(100);
       break;
-    case 5: {
-      const int32_t t = count_frame();
-      if (t % 10 == 0) fire_spiral_pair(t * two_pi / 150);
-      end_attack_after(150);
-      break;
-    }
-    case 6:
-      run_special_attack(special);
-      break;
-    case 10:
-      run_dying(dying);
-      break;
     default:
+      run_shared_state(player, duel);
       break;
   }
 }

@@ -3,9 +3,9 @@
 // the floor.
 #pragma once
 
-#include "enemies/sorcerer_common.h"
+#include "enemies/gorozo_common.h"
 
-class gorozo1 : public sorcerer {
+class gorozo1 : public sorcerer_duel {
  public:
   gorozo1();
   void think(deer& player) override;

@@ -5,7 +5,6 @@
 namespace {
 
 using angles::pi;
-using angles::two_pi;
 
 constexpr enemy_constants constants{
     .hp = 750, .width = 100, .height = 100, .power = 30, .shots = 200, .flags = enemy_flag::flying};
@@ -28,7 +27,10 @@ constexpr std::array<sorcerer::sweep, 3> sweeps{
     {{61, 99, -80, 80}, {141, 159, 80, 0}, {201, 219, -80, 0}}};
 constexpr std::array<sorcerer::strike, 3> strikes{
     {{110, sorcerer::beam::a}, {170, sorcerer::beam::b}, {230, sorcerer::beam::a}}};
-constexpr sorcerer::special_attack special{sweeps, strikes, 270};
+constexpr sorcerer_duel::duel_form duel{
+    .sheet = sheet,
+    .spirals = {.every = 5, .turn_frames = 75, .climbs = true},
+    .special = {sweeps, strikes, 270}};
 
 }  // namespace
 
@@ -38,9 +40,6 @@ void gorozo2::think(deer& player) {
   start_dying_when_beaten();
   if (state >= 2 && state <= last_stand_state) image = sheet_cell(sheet, casting);
   switch (state) {
-    case 0:
-      aim_drift(player, sheet);
-      break;
     case 1:
       drift(sheet, drift_pose::counter);
       // Whatever the drift drew, the last stand comes first.
@@ -66,23 +65,11 @@ void gorozo2::think(deer& player) {
       if (count_frame() % 2 == 0) fire_aimed_spray(player, 400, pi / 8);
       end_attack_after(40);
       break;
-    case 5: {
-      climb_swaying();
-      const int32_t t = count_frame();
-      if (t % 5 == 0) fire_spiral_pair(t * two_pi / 75);
-      end_attack_after(150);
-      break;
-    }
-    case 6:
-      run_special_attack(special);
-      break;
     case last_stand_state:
       last_stand();
       break;
-    case 10:
-      run_dying(vanishing);
-      break;
     default:
+      run_shared_state(player, duel);
       break;
   }
 }

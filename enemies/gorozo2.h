@@ -2,9 +2,9 @@
 // last stand below 301 HP in the middle of the arena.
 #pragma once
 
-#include "enemies/sorcerer_common.h"
+#include "enemies/gorozo_common.h"
 
-class gorozo2 : public sorcerer {
+class gorozo2 : public sorcerer_duel {
  public:
   gorozo2();
   void think(deer& player) override;

@@ -5,7 +5,6 @@
 namespace {
 
 using angles::pi;
-using angles::two_pi;
 
 constexpr enemy_constants constants{.hp = 2000, .width = 100, .height = 100, .power = 30,
                                     .shots = 200, .flags = enemy_flag::flying};
@@ -34,7 +33,10 @@ constexpr std::array<sorcerer::strike, 4> strikes{{{90, sorcerer::beam::a},
                                                    {130, sorcerer::beam::b},
                                                    {160, sorcerer::beam::a},
                                                    {190, sorcerer::beam::b}}};
-constexpr sorcerer::special_attack special{sweeps, strikes, 230};
+constexpr sorcerer_duel::duel_form duel{
+    .sheet = sheet,
+    .spirals = {.every = 5, .turn_frames = 75, .climbs = true},
+    .special = {sweeps, strikes, 230}};
 
 }  // namespace
 
@@ -47,9 +49,6 @@ void gorozo3::think(deer& player) {
   if (state != 10) phase_step();
   if (state >= 2 && state <= 6) image = sheet_cell(sheet, casting);
   switch (state) {
-    case 0:
-      aim_drift(player, sheet);
-      break;
     case 1:
       drift(sheet, drift_pose::timer);
       break;
@@ -80,21 +79,14 @@ void gorozo3::think(deer& player) {
       }
       end_attack_after(40);
       break;
-    case 5: {
-      climb_swaying();
-      const int32_t t = count_frame();
-      if (t % 5 == 0) fire_spiral_pair(t * two_pi / 75);
-      if (t % 30 == 0) fire_from_centre(power, 30, aim_at(player), fire_kind);
-      end_attack_after(150);
-      break;
-    }
-    case 6:
-      run_special_attack(special);
-      break;
-    case 10:
-      run_dying(vanishing);
+    case 5:
+      if (spiral_frame(duel.spirals) % 30 == 0) {
+        fire_from_centre(power, 30, aim_at(player), fire_kind);
+      }
+      end_spirals();
       break;
     default:
+      run_shared_state(player, duel);
       break;
   }
 }

@@ -4,9 +4,9 @@
 // pass.
 #pragma once
 
-#include "enemies/sorcerer_common.h"
+#include "enemies/gorozo_common.h"
 
-class gorozo3 : public sorcerer {
+class gorozo3 : public sorcerer_duel {
  public:
   gorozo3();
   void think(deer& player) override;

@@ -15,22 +15,11 @@ hetoro::hetoro() { build(constants); }
 void hetoro::think(deer& player) {
   start_dying_when_beaten();
   switch (state) {
-    case 0:  // falling
-      image = sheet_cell(sheet, standing_cell);
-      break;
-    case 1:
-      walk(player, sheet);
-      break;
     case 2:
-      if (stand(sheet)) {
-        param_a = 1;
-        enter(3);
-      }
+      stand(sheet, 3);
       break;
     case 3:
-      swing_sword(sheet);
-      keep_distance(player, 5, 2);
-      if (weapon_done(sword_frames)) enter(after_strike());
+      if (strike_with_sword(player, sheet)) enter(after_strike(1, true));
       break;
     case 4:
       crouch_and_jump(player, sheet, jump_speed);
@@ -44,10 +33,8 @@ void hetoro::think(deer& player) {
     case 7:
       plunge(player, sheet, below_half(), 1);
       break;
-    case 10:
-      run_warrior_dying(sheet, dying_end);
-      break;
     default:
+      run_shared_state(player, sheet, dying_end);
       break;
   }
 }

@@ -1,6 +1,7 @@
 #include "enemies/hetoro2.h"
 
 #include <array>
+#include <span>
 
 #include "enemies/flyer_common.h"
 
@@ -16,8 +17,8 @@ constexpr int32_t lunge_until = 3;
 constexpr int32_t dying_end = 30;
 
 // The leap: 30 px a frame to a random side, rising 5, for 20 of 40 frames.
-constexpr int32_t leap_frames = 40;
-constexpr int32_t leaping_frames = 20;
+constexpr warrior::leap_move leap_aside{
+    .speed = 30, .rise = 5, .leaping = 20, .frames = 40, .next_state = 6};
 
 // Hovering: level with the player, a fan of wind bullets every 15 frames.
 constexpr int32_t hover_frames = 120;
@@ -38,17 +39,8 @@ hetoro2::hetoro2() { build(constants); }
 void hetoro2::think(deer& player) {
   start_dying_when_beaten();
   switch (state) {
-    case 0:  // falling
-      image = sheet_cell(sheet, standing_cell);
-      break;
-    case 1:
-      walk(player, sheet);
-      break;
     case 2:
-      if (stand(sheet)) {
-        param_a = 1;
-        enter(below_half() ? 8 : 3);
-      }
+      stand(sheet, below_half() ? 8 : 3);
       break;
     case 3:
       thrust_spear(sheet);
@@ -57,50 +49,35 @@ void hetoro2::think(deer& player) {
       } else {
         keep_distance(player, 4, 2);
       }
-      if (weapon_done(spear_frames)) enter(after_strike());
+      if (weapon_done(spear_frames)) enter(after_strike(1, true));
       break;
     case 4:
       crouch_and_jump(player, sheet, jump_speed);
       break;
-    case 5:  // a leap to a random side, then turned back
-      hold_in_air();
-      if (state_timer == 0) facing = random_up_to(1);
-      if (state_timer < leaping_frames) {
-        leave_trail();
-        move(60 * facing - 30, -5);
-      }
-      image = sheet_cell(sheet, standing_cell);
-      if (ran(leap_frames)) {
-        facing = 1 - facing;
-        enter(6);
-      }
+    case 5:
+      leap(sheet, leap_aside);
       break;
-    case 6:
-      hold_in_air();
-      if (state_timer < fan_frames) {
+    case 6: {
+      const auto fans = [&](int32_t s) {
+        if (s >= fan_frames) return;
         track_height(player, 5);
-        if (state_timer % 15 == 14) {
-          const ring_shot bullet{.power = power, .size = fan_box, .kind = fan_kind};
-          if (below_half()) {
-            fire_fan(*this, bullet, aim_at(player), wide_fan);
-          } else {
-            fire_fan(*this, bullet, aim_at(player), narrow_fan);
-          }
-        }
-      }
-      image = sheet_cell(sheet, standing_cell);
-      if (ran(hover_frames)) enter(7);
+        if (s % 15 != 14) return;
+        const ring_shot bullet{.power = power, .size = fan_box, .kind = fan_kind};
+        const std::span<const double> offsets =
+            below_half() ? std::span<const double>(wide_fan) : narrow_fan;
+        fire_fan(*this, bullet, aim_at(player), offsets);
+      };
+      if (air_frame(sheet, hover_frames, fans)) enter(7);
       break;
+    }
     case 7:
       spear_dash(sheet, dash_speed, true);
       break;
     case 8:
       spear_dash(sheet, ground_dash_speed, false);
       break;
-    case 10:
-      run_warrior_dying(sheet, dying_end);
-      break;
     default:
+      run_shared_state(player, sheet, dying_end);
       break;
   }
 }

@@ -11,8 +11,8 @@ constexpr int32_t dying_end = 60;
 
 // The leap: 60 px a frame to a random side, rising 10, for 10 of 20 frames;
 // then 15 of 20 frames levelling with the player at 20 px a frame.
-constexpr int32_t leap_frames = 20;
-constexpr int32_t leaping_frames = 10;
+constexpr warrior::leap_move leap_aside{
+    .speed = 60, .rise = 10, .leaping = 10, .frames = 20, .next_state = 16};
 constexpr int32_t level_frames = 20;
 constexpr int32_t levelling_frames = 15;
 constexpr int32_t level_speed = 20;
@@ -43,22 +43,12 @@ void hetoro3::think(deer& player) {
   }
   if (state == last_stand && hp < 1) enter(10);
   switch (state) {
-    case 0:  // falling
-      image = sheet_cell(sheet, standing_cell);
-      break;
-    case 1:
-      walk(player, sheet);
-      break;
     case 2:
-      if (stand(sheet)) {
-        param_a = 1;
-        enter(3);
-      }
+      stand(sheet, 3);
       break;
     case 3:
-      swing_sword(sheet);
-      keep_distance(player, 5, 2);
-      if (weapon_done(sword_frames)) enter(param_a == 1 ? 18 : param_a <= 3 ? 4 : 5);
+      // Every strike but the standing one leads on to the jumps.
+      if (strike_with_sword(player, sheet)) enter(after_strike(18, false));
       break;
     case 4:  // one frame: the jump
       face_player(player);
@@ -78,28 +68,16 @@ void hetoro3::think(deer& player) {
     case last_stand:
       make_last_stand(player);
       break;
-    case 10:
-      run_warrior_dying(sheet, dying_end);
+    case 15:
+      leap(sheet, leap_aside);
       break;
-    case 15:  // a leap to a random side, then turned back
-      hold_in_air();
-      if (state_timer == 0) facing = random_up_to(1);
-      if (state_timer < leaping_frames) {
-        leave_trail();
-        move(120 * facing - 60, -10);
-      }
-      image = sheet_cell(sheet, standing_cell);
-      if (ran(leap_frames)) {
-        facing = 1 - facing;
-        enter(16);
-      }
+    case 16: {
+      const auto level = [&](int32_t s) {
+        if (s < levelling_frames) track_height(player, level_speed);
+      };
+      if (air_frame(sheet, level_frames, level)) enter(17);
       break;
-    case 16:
-      hold_in_air();
-      if (state_timer < levelling_frames) track_height(player, level_speed);
-      image = sheet_cell(sheet, standing_cell);
-      if (ran(level_frames)) enter(17);
-      break;
+    }
     case 17:
       spear_dash(sheet, dash_speed, true);
       break;
@@ -107,6 +85,7 @@ void hetoro3::think(deer& player) {
       spear_dash(sheet, ground_dash_speed, false);
       break;
     default:
+      run_shared_state(player, sheet, dying_end);
       break;
   }
 }

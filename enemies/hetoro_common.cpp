@@ -38,6 +38,22 @@ constexpr int32_t close_slow = 3;
 
 }  // namespace
 
+void warrior::run_shared_state(const UNIT& player, image_group sheet, int32_t dying_end) {
+  switch (state) {
+    case 0:  // falling
+      image = sheet_cell(sheet, standing_cell);
+      break;
+    case 1:
+      walk(player, sheet);
+      break;
+    case 10:
+      run_warrior_dying(sheet, dying_end);
+      break;
+    default:
+      break;
+  }
+}
+
 void warrior::walk(const UNIT& player, image_group sheet) {
   const int32_t s = state_timer;
   image = sheet_cell(sheet, (s / 5) % 2);
@@ -46,9 +62,11 @@ void warrior::walk(const UNIT& player, image_group sheet) {
   if (ran(walk_frames)) enter(param_a == 1 ? 4 : 2);
 }
 
-bool warrior::stand(image_group sheet) {
+void warrior::stand(image_group sheet, int32_t next_state) {
   image = sheet_cell(sheet, standing_cell);
-  return ran(stand_frames);
+  if (!ran(stand_frames)) return;
+  param_a = 1;
+  enter(next_state);
 }
 
 void warrior::crouch_and_jump(const UNIT& player, image_group sheet, int32_t jump_speed) {
@@ -61,10 +79,16 @@ void warrior::crouch_and_jump(const UNIT& player, image_group sheet, int32_t jum
   }
 }
 
-int32_t warrior::after_strike() const {
-  if (param_a == 1) return 1;
-  if (!below_half()) return 5;
+int32_t warrior::after_strike(int32_t after_first, bool rises_while_strong) const {
+  if (param_a == 1) return after_first;
+  if (rises_while_strong && !below_half()) return 5;
   return param_a <= 3 ? 4 : 5;
+}
+
+bool warrior::strike_with_sword(const UNIT& player, image_group sheet) {
+  swing_sword(sheet);
+  keep_distance(player, 5, 2);
+  return weapon_done(sword_frames);
 }
 
 void warrior::swing_sword(image_group sheet) {
@@ -149,20 +173,34 @@ void warrior::track_height(const UNIT& player, int32_t speed) {
 
 void warrior::leave_trail() { record(3, state_timer, 5, x, y, image, facing); }
 
+void warrior::leap(image_group sheet, const leap_move& plan) {
+  const bool over = air_frame(sheet, plan.frames, [&](int32_t s) {
+    if (s == 0) facing = random_up_to(1);
+    if (s < plan.leaping) {
+      leave_trail();
+      move(2 * plan.speed * facing - plan.speed, -plan.rise);
+    }
+  });
+  if (!over) return;
+  facing = 1 - facing;
+  enter(plan.next_state);
+}
+
 void warrior::rise(image_group sheet) {
-  hold_in_air();
-  if (state_timer < rising_frames) {
+  const bool over = air_frame(sheet, rise_frames, [&](int32_t s) {
+    if (s >= rising_frames) return;
     leave_trail();
     move(0, -rise_speed);
-  }
-  image = sheet_cell(sheet, standing_cell);
-  if (ran(rise_frames)) enter(6);
+  });
+  if (over) enter(6);
 }
 
 void warrior::hover_with_rings(const UNIT& player, image_group sheet, int32_t ring_count) {
-  hold_in_air();
-  const int32_t s = state_timer;
-  if (s < ring_frames) {
+  const bool over = air_frame(sheet, hover_frames, [&](int32_t s) {
+    if (s >= ring_frames) {
+      face_player(player);
+      return;
+    }
     keep_distance(player, 5, 3);
     if (s % 30 == 25) face_player(player);
     if (s % 30 == 29) {
@@ -170,11 +208,8 @@ void warrior::hover_with_rings(const UNIT& player, image_group sheet, int32_t ri
       fire_ring(*this, {.power = power, .size = bullet_box, .kind = bullet_kind}, ring_count,
                 [&](int32_t k) { return aim + k * two_pi / ring_count; });
     }
-  } else {
-    face_player(player);
-  }
-  image = sheet_cell(sheet, standing_cell);
-  if (ran(hover_frames)) enter(7);
+  });
+  if (over) enter(7);
 }
 
 void warrior::plunge(const UNIT& player, image_group sheet, bool keeps_close,

@@ -11,22 +11,41 @@
 #include "enemies/enemy_common.h"
 
 class warrior : public ENEMY {
+ public:
+  // A leap to a random side at speed px a frame, rising by rise, for
+  // leaping of its frames; then turned back into next_state.
+  struct leap_move {
+    int32_t speed = 0;
+    int32_t rise = 0;
+    int32_t leaping = 0;
+    int32_t frames = 0;
+    int32_t next_state = 0;
+  };
+
  protected:
   static constexpr int32_t standing_cell = 3;  // standing and in the air
   static constexpr int32_t sword_frames = 40;
   static constexpr int32_t spear_frames = 30;
 
+  // The states every duel runs alike: 0 falling, 1 the walk, 10 the dying
+  // with its own end.
+  void run_shared_state(const UNIT& player, image_group sheet, int32_t dying_end);
+
   // State 1, 60 frames: in each half a walk of 20 frames and a stand of
   // 10, facing the player at 25; then state 4 when param_a is 1, else 2.
   void walk(const UNIT& player, image_group sheet);
-  // State 2: 10 frames standing; true at their end, the timer back at 0.
-  bool stand(image_group sheet);
+  // State 2: 10 frames standing; then param_a 1 and next_state.
+  void stand(image_group sheet, int32_t next_state);
   // State 4 of the first two fights: facing the player, then a jump of
   // jump_speed into state 3, after 20 frames or at once below half the hit
   // points.
   void crouch_and_jump(const UNIT& player, image_group sheet, int32_t jump_speed);
-  // Where a sword state 3 leads in the first two fights.
-  int32_t after_strike() const;
+  // Where a strike state 3 leads: after_first from the standing strike;
+  // then jump strikes up to the third, then the rise. The first two duels
+  // rise at once while at half their hit points or more.
+  int32_t after_strike(int32_t after_first, bool rises_while_strong) const;
+  // State 3 with the sword, backing off in the air; true at its end.
+  bool strike_with_sword(const UNIT& player, image_group sheet);
 
   // The held weapons: fired at s 0, the slot kept in param_b, carried
   // along the swing each frame while the slot still holds the weapon.
@@ -42,6 +61,12 @@ class warrior : public ENEMY {
   // Level with the player's centre within 5 px.
   void track_height(const UNIT& player, int32_t speed);
   void leave_trail();
+
+  // A frame held in the air: step(s), then the standing cell; true when
+  // the state's frames are over, the timer back at 0.
+  template <class Step>
+  bool air_frame(image_group sheet, int32_t frames, Step step);
+  void leap(image_group sheet, const leap_move& plan);
 
   // The air states of the sword fights: rising 200 px; hovering with rings
   // of ring_count aimed bullets; the plunge with the sword, into
@@ -71,3 +96,11 @@ class warrior : public ENEMY {
   void carry_held(int32_t kind, int32_t at_x, int32_t at_y);
 };
 static_assert(has_enemy_shape<warrior>);
+
+template <class Step>
+bool warrior::air_frame(image_group sheet, int32_t frames, Step step) {
+  hold_in_air();
+  step(state_timer);
+  image = sheet_cell(sheet, standing_cell);
+  return ran(frames);
+}

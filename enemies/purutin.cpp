@@ -4,7 +4,6 @@
 
 namespace {
 
-using angles::half_pi;
 using angles::pi;
 
 constexpr enemy_constants constants{
@@ -20,14 +19,9 @@ constexpr counter_form form{.sheet = images("Image\\purutin.png"),
                             .flame_end = 120,
                             .flames = flames};
 
-constexpr int32_t wind_up = 20;
+constexpr bomb_beats thrown_beats{.first = 40, .period = 40, .last = 120};
 constexpr body_offset thrown{-25, -25};
 constexpr int32_t bombs_end = 150;
-// Drops every 20 frames from 20 to 140, each 75 px further left.
-constexpr int32_t drop_period = 20;
-constexpr int32_t last_drop = 140;
-constexpr int32_t drop_step = 75;
-constexpr int32_t drop_height = 225;
 constexpr int32_t drops_end = 160;
 
 }  // namespace
@@ -35,37 +29,16 @@ constexpr int32_t drops_end = 160;
 purutin::purutin() { build(constants); }
 
 void purutin::think(deer&) {
-  answer_hits(form);
-  switch (state) {
-    case bomb_state:
-      throw_bombs();
-      break;
-    case drop_state:
-      drop_line();
-      break;
-    default:
-      run_shared_state(form);
-      break;
-  }
+  run_frame(*this, form,
+            {{bomb_state, &purutin::throw_bombs}, {drop_state, &purutin::drop_line}});
 }
 
 void purutin::throw_bombs() {
-  const int32_t t = state_timer;
-  attack_pose(form, wind_up);
-  if (t == wind_up) play_attack_cry();
-  if (t == 40 || t == 80 || t == 120) {
-    play_bomb_sound();
-    fire_bomb(thrown, pi);
-  }
-  count_to(bombs_end, 5);
+  throw_on_beats(form, thrown_beats, bombs_end, [&](int32_t) { fire_bomb(thrown, pi); });
 }
 
 void purutin::drop_line() {
-  const int32_t t = state_timer;
-  attack_pose(form, wind_up);
-  if (t >= drop_period && t <= last_drop && t % drop_period == 0) {
-    play_bomb_sound();
-    drop_bomb(x + drop_step - drop_step * t / drop_period, y - drop_height, half_pi);
-  }
+  attack_pose(form, attack_wind_up);
+  march_drops(false);
   count_to(drops_end, 1);
 }

@@ -5,9 +5,7 @@
 
 namespace {
 
-using angles::half_pi;
 using angles::pi;
-using angles::three_half_pi;
 
 constexpr enemy_constants constants{
     .hp = 600, .width = 50, .height = 100, .power = 40, .shots = 200, .flags = enemy_flag::contact};
@@ -22,19 +20,11 @@ constexpr counter_form form{.sheet = images("Image\\purutin2.png"),
                             .flame_end = 120,
                             .flames = flames};
 
-constexpr int32_t wind_up = 20;
 // A bomb every 30 frames from 40 to 250, its height cycling through four.
-constexpr int32_t first_bomb = 40;
-constexpr int32_t bomb_period = 30;
-constexpr int32_t last_bomb = 250;
+constexpr bomb_beats thrown_beats{.first = 40, .period = 30, .last = 250};
 constexpr std::array<int32_t, 4> bomb_heights{0, -50, 0, 50};
 constexpr int32_t bombs_end = 251;
-// Drops every 20 frames from 20 to 140, each pair 75 px further left; a
-// last bomb at 180.
-constexpr int32_t drop_period = 20;
-constexpr int32_t last_drop = 140;
-constexpr int32_t drop_step = 75;
-constexpr int32_t drop_height = 225;
+// The drops in pairs; a last bomb at 180.
 constexpr int32_t drops_end = 180;
 constexpr body_offset last_thrown{-25, 0};
 
@@ -43,43 +33,20 @@ constexpr body_offset last_thrown{-25, 0};
 purutin2::purutin2() { build(constants); }
 
 void purutin2::think(deer&) {
-  answer_hits(form);
-  switch (state) {
-    case bomb_state:
-      throw_bombs();
-      break;
-    case drop_state:
-      drop_line();
-      break;
-    default:
-      run_shared_state(form);
-      break;
-  }
+  run_frame(*this, form,
+            {{bomb_state, &purutin2::throw_bombs}, {drop_state, &purutin2::drop_line}});
 }
 
 void purutin2::throw_bombs() {
-  const int32_t t = state_timer;
-  attack_pose(form, wind_up);
-  if (t == wind_up) play_attack_cry();
-  if (t >= first_bomb && t <= last_bomb && (t - first_bomb) % bomb_period == 0) {
-    play_bomb_sound();
-    const int32_t o = bomb_heights[static_cast<std::size_t>((t - first_bomb) / bomb_period) %
-                                   bomb_heights.size()];
-    fire_bomb({-25, o}, pi);
-  }
-  count_to(bombs_end, 5);
+  throw_on_beats(form, thrown_beats, bombs_end, [&](int32_t n) {
+    fire_bomb({-25, bomb_heights[static_cast<std::size_t>(n) % bomb_heights.size()]}, pi);
+  });
 }
 
 void purutin2::drop_line() {
-  const int32_t t = state_timer;
-  attack_pose(form, wind_up);
-  if (t >= drop_period && t <= last_drop && t % drop_period == 0) {
-    play_bomb_sound();
-    const int32_t at_x = x + drop_step - drop_step * t / drop_period;
-    drop_bomb(at_x, y - drop_height, half_pi);
-    drop_bomb(at_x, y + drop_height, three_half_pi);
-  }
-  if (t == drops_end) {
+  attack_pose(form, attack_wind_up);
+  march_drops(true);
+  if (state_timer == drops_end) {
     play_bomb_sound();
     fire_bomb(last_thrown, pi);
   }

@@ -1,6 +1,7 @@
 #include "enemies/purutin3.h"
 
 #include <array>
+#include <span>
 
 namespace {
 
@@ -22,24 +23,20 @@ constexpr counter_form form{.sheet = images("Image\\purutin3.png"),
                             .flame_end = 140,
                             .flames = flames};
 
-constexpr int32_t wind_up = 20;
 // Bomb columns every 30 frames from 40 to 250, of four and of three.
 constexpr std::array<body_offset, 4> column_of_four{
     {{-25, 100}, {-25, -100}, {-25, -300}, {-25, -500}}};
 constexpr std::array<body_offset, 3> column_of_three{{{-25, 0}, {-25, -200}, {-25, -400}}};
-constexpr int32_t first_bomb = 40;
-constexpr int32_t last_bomb = 250;
+constexpr bomb_beats column_beats{.first = 40, .period = 30, .last = 250};
 constexpr int32_t bombs_end = 251;
 // The curtain every 60 frames from 60 to 300: five falling, four rising,
 // 200 px apart.
-constexpr int32_t curtain_period = 60;
-constexpr int32_t last_curtain = 300;
+constexpr bomb_beats curtain_beats{.first = 60, .period = 60, .last = 300};
 constexpr int32_t curtain_end = 360;
 constexpr int32_t walls = 7;
 // The walls every 40 frames from 40 to 240: three of four rows, the gap
 // moving down a row each time, and four bombs rising from below.
-constexpr int32_t wall_period = 40;
-constexpr int32_t last_wall = 240;
+constexpr bomb_beats wall_beats{.first = 40, .period = 40, .last = 240};
 constexpr int32_t attack_until = 250;
 constexpr int32_t walls_end = 290;
 constexpr int32_t wall_rows = 4;
@@ -50,66 +47,40 @@ constexpr std::array<body_offset, 4> rising{{{100, 300}, {0, 300}, {-100, 300}, 
 purutin3::purutin3() { build(constants); }
 
 void purutin3::think(deer&) {
-  answer_hits(form);
-  switch (state) {
-    case bomb_state:
-      throw_bombs();
-      break;
-    case drop_state:
-      drop_curtain();
-      break;
-    case walls:
-      raise_walls();
-      break;
-    default:
-      run_shared_state(form);
-      break;
-  }
+  run_frame(*this, form,
+            {{bomb_state, &purutin3::throw_bombs},
+             {drop_state, &purutin3::drop_curtain},
+             {walls, &purutin3::raise_walls}});
 }
 
 void purutin3::throw_bombs() {
-  const int32_t t = state_timer;
-  attack_pose(form, wind_up);
-  if (t == wind_up) play_attack_cry();
-  if (t >= first_bomb && t <= last_bomb) {
-    if ((t - first_bomb) % 60 == 0) {
-      play_bomb_sound();
-      fire_bombs(column_of_four, pi);
-    } else if ((t - first_bomb) % 60 == 30) {
-      play_bomb_sound();
-      fire_bombs(column_of_three, pi);
-    }
-  }
-  count_to(bombs_end, 5);
+  throw_on_beats(form, column_beats, bombs_end, [&](int32_t n) {
+    fire_bombs(n % 2 == 0 ? std::span<const body_offset>(column_of_four) : column_of_three, pi);
+  });
 }
 
 void purutin3::drop_curtain() {
-  const int32_t t = state_timer;
-  attack_pose(form, wind_up);
-  if (t >= curtain_period && t <= last_curtain && t % curtain_period == 0) {
-    play_bomb_sound();
+  attack_pose(form, attack_wind_up);
+  on_bomb_beat(curtain_beats, state_timer, [&](int32_t) {
     for (int32_t j = 0; j < 5; ++j) drop_bomb(x + 100 - 200 * j, y - 225, half_pi);
     for (int32_t j = 0; j < 4; ++j) drop_bomb(x - 200 * j, y + 300, three_half_pi);
-  }
+  });
   count_to(curtain_end, walls);
 }
 
 void purutin3::raise_walls() {
-  const int32_t t = state_timer;
-  if (t <= attack_until) {
-    attack_pose(form, wind_up);
+  if (state_timer <= attack_until) {
+    wind_up_and_cry(form);
   } else {
-    image = sheet_cell(form.sheet, (t / 5) % 2);
+    idle_pose(form);
   }
-  if (t == wind_up) play_attack_cry();
-  if (t >= wall_period && t <= last_wall && t % wall_period == 0) {
-    play_bomb_sound();
-    const int32_t gap = ((t - wall_period) / wall_period) % wall_rows;
+  on_bomb_beat(wall_beats, state_timer, [&](int32_t n) {
+    const int32_t gap = n % wall_rows;
     for (int32_t i = 0; i < wall_rows; ++i) {
       if (i == gap) continue;
       fire_bomb({-25, -150 + 100 * i}, pi);
     }
     fire_bombs(rising, three_half_pi);
-  }
+  });
   count_to(walls_end, 1);
 }

@@ -30,9 +30,7 @@ constexpr int32_t spiral_until = 520;
 constexpr int32_t spiral_end = 540;
 // Bomb rings every 30 frames from 40 to 250, every other one turned by a
 // half step.
-constexpr int32_t first_ring = 40;
-constexpr int32_t ring_period = 30;
-constexpr int32_t last_ring = 250;
+constexpr bomb_beats ring_beats{.first = 40, .period = 30, .last = 250};
 constexpr int32_t ring_bombs = 9;
 constexpr int32_t rings_end = 251;
 // The falling row every 60 frames, aimed stars between them.
@@ -73,14 +71,13 @@ void purutin4::think(deer& player) {
       break;
     case 4:  // bomb rings
       if (t == 20) play_attack_cry();
-      if (t >= first_ring && t <= last_ring && (t - first_ring) % ring_period == 0) {
-        play_bomb_sound();
-        const double turn = ((t - first_ring) / ring_period) % 2 == 1 ? pi / 9 : 0.0;
+      on_bomb_beat(ring_beats, t, [&](int32_t n) {
+        const double turn = n % 2 == 1 ? pi / 9 : 0.0;
         for (int32_t k = 0; k < ring_bombs; ++k) {
           fire_shot(power, centre_x(*this) - 50, centre_y(*this) - 50,
                     k * two_pi / ring_bombs + turn, bomb_kind);
         }
-      }
+      });
       count_to(rings_end, 5);
       break;
     case 5:

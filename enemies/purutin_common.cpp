@@ -13,6 +13,10 @@ constexpr int32_t drop_kind = 10;
 constexpr int32_t first_idle = 120;
 constexpr int32_t short_idle = 30;
 
+constexpr bomb_beats march_beats{.first = 20, .period = 20, .last = 140};
+constexpr int32_t march_step = 75;
+constexpr int32_t march_height = 225;
+
 }  // namespace
 
 void play_attack_cry() { play_sound(sound("Sound\\bmimi02.wav"), 1, 1); }
@@ -60,6 +64,15 @@ void purutin_shooter::attack_pose(const counter_form& form, int32_t until) {
   image = sheet_cell(form.sheet, state_timer < until ? form.wind_up_cell : form.attack_cell);
 }
 
+void purutin_shooter::wind_up_and_cry(const counter_form& form) {
+  attack_pose(form, attack_wind_up);
+  if (state_timer == attack_wind_up) play_attack_cry();
+}
+
+void purutin_shooter::idle_pose(const counter_form& form) {
+  image = sheet_cell(form.sheet, (state_timer / 5) % 2);
+}
+
 void count_state_to(UNIT& u, int32_t end, int32_t next_state) {
   if (u.state_timer == end) {
     u.state = next_state;
@@ -81,9 +94,16 @@ void purutin_shooter::drop_bomb(int32_t at_x, int32_t at_y, double angle) {
   fire_shot(power, at_x, at_y, angle, drop_kind);
 }
 
+void purutin_shooter::march_drops(bool in_pairs) {
+  on_bomb_beat(march_beats, state_timer, [&](int32_t n) {
+    const int32_t at_x = x - march_step * n;
+    drop_bomb(at_x, y - march_height, angles::half_pi);
+    if (in_pairs) drop_bomb(at_x, y + march_height, angles::three_half_pi);
+  });
+}
 
 void purutin_shooter::idle(const counter_form& form, int32_t end, int32_t next_state) {
-  image = sheet_cell(form.sheet, (state_timer / 5) % 2);
+  idle_pose(form);
   count_to(end, next_state);
 }
 
