@@ -11,7 +11,8 @@
 #include <utility>
 
 #include "enemies/sample_enemy.h"
-#include "platform/internal.h"
+#include "fixtures/enemy_maker.h"
+#include "fixtures/random_priming.h"
 
 class flyer_arena : public enemy_shape_test {
  protected:
@@ -32,10 +33,6 @@ class flyer_arena : public enemy_shape_test {
     player.hp = player.max_hp;
     player.blink = 0;
   }
-
-  // Back to the start of the run's fixed random sequence, so a test can
-  // draw what the enemy is about to draw and then let it draw the same.
-  static void rewind_random() { platform_internal::clock_start(); }
 
   // One enemy spawned into the stage for as long as the value lives.
   class fielded {
@@ -60,12 +57,6 @@ class flyer_arena : public enemy_shape_test {
     STAGE& stage_;
     std::unique_ptr<ENEMY> enemy_;
   };
-
-  template <class E>
-  static std::unique_ptr<ENEMY> make() {
-    return std::make_unique<E>();
-  }
-  using maker = std::unique_ptr<ENEMY> (*)();
 
   fielded field(maker make_enemy, int32_t x, int32_t y, int32_t facing = 1) {
     return fielded(stage, make_enemy(), x, y, facing);

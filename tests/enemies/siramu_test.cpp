@@ -36,11 +36,7 @@ class Siramu : public flyer_arena {
   // The random source left just before the first draw of random_up_to(100)
   // that the band accepts.
   static void draw_next_in(const std::function<bool(int32_t)>& band) {
-    rewind_random();
-    int32_t burnt = 0;
-    while (!band(random_up_to(100)) && burnt < 1000) ++burnt;
-    rewind_random();
-    for (int32_t i = 0; i < burnt; ++i) random_up_to(100);
+    skip_draws(draws_before(100, band));
   }
 
   // The shots of the table by kind, counted.
