@@ -102,6 +102,7 @@ TEST_F(DeerMari, HellTrapThrowsThreeBladesDownAndForward) {
 }
 
 TEST_F(DeerMari, MovingSpeeds) {
+  tell_pictures_apart();
   const struct {
     run_case run;
     int32_t image;  // -1: not checked

@@ -18,6 +18,7 @@ namespace {
 using DeerUpdate = player_stage_test;
 
 TEST_F(DeerUpdate, WalkingSpeedsAndSteps) {
+  tell_pictures_apart();
   const struct {
     bool fast, action, slow_skill, down, left;
     int32_t dx, anim, steps;

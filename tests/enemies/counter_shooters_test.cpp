@@ -342,29 +342,22 @@ TEST_F(CounterShooters, TheDyingBodyStillHurts) {
     SCOPED_TRACE(form.name);
     const fielded e = place(form);
     stage.update(player);
-    stage.set_kill_count(0);
-    headless::clear_sound_log();
-    strike(*e, e->max_hp);
-    stage.update(player);
-    player.shots[0].reset();
+    strike_down(*e, e->max_hp);
     ASSERT_EQ(e->hp, 0);
-    std::vector<kit_handle> pictures;
-    int32_t frames = 0;
+    int32_t before = 0;
     int32_t touch = 0;
-    while (e->alive == 1 && frames < 100) {
-      if (frames == 20) {
+    const dying_watch watch = watch_dying(*e, [&](int32_t frame) {
+      if (frame == 20) {
         place_player(centre_x(*e) - 15, centre_y(*e) - 15);
-        const int32_t before = player.hp;
-        stage.update(player);
+        before = player.hp;
+      }
+      if (frame == 21) {
         touch = before - player.hp;
         player.blink = untouchable;
-      } else {
-        stage.update(player);
       }
-      pictures.push_back(e->image);
-      ++frames;
-    }
-    EXPECT_EQ(frames, 31);
+    });
+    const std::vector<kit_handle>& pictures = watch.pictures;
+    EXPECT_EQ(watch.frames, 31);
     EXPECT_EQ(touch, e->power);
     EXPECT_EQ(count_log("play Sound\\nochi00.wav"), 1);
     EXPECT_EQ(stage.kill_count(), 1);

@@ -88,19 +88,4 @@ class duel_arena : public flyer_arena {
     run.casts = count_log(std::string("play ") + sound_name);
     return run;
   }
-
-  // How many draws of random_up_to(range) from the start of the run's
-  // sequence come before the first one that wanted accepts; the sequence
-  // is back at its start afterwards.
-  template <class Wanted>
-  static int32_t draws_before(int32_t range, Wanted wanted) {
-    rewind_random();
-    int32_t n = 0;
-    while (!wanted(random_up_to(range)) && n < 10000) ++n;
-    rewind_random();
-    return n;
-  }
-  static void skip_draws(int32_t n) {
-    for (int32_t i = 0; i < n; ++i) random_up_to(1);
-  }
 };

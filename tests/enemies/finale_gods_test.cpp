@@ -282,27 +282,15 @@ TEST_F(FinaleGods, Sensei5LeftFrozenStillRestoresTheMusic) {
 TEST_F(FinaleGods, Sensei5DiesInTwentyEightFramesAndItsRingStops) {
   const fielded e = field(make<sensei5>, 220, 140);
   raise_barrier(*e);
-  stage.set_kill_count(0);
-  headless::clear_sound_log();
   player.blink = 0;
   place_player(20, 20);
-  player.shots[0] = test_shot(2, e->x, e->y, 200, 2000, 9);
-  stage.update(player);
+  strike_down(*e, 2000);  // its 200 px square covered
   ASSERT_EQ(e->hp, 0);
   EXPECT_EQ(stage.kill_count(), 1);
-  player.shots[0].reset();
   const int32_t ring = e->anim_counter;
-  std::vector<kit_handle> pictures;
-  const int32_t frames = [&] {
-    int32_t n = 0;
-    while (e->alive == 1 && n < 100) {
-      stage.update(player);
-      pictures.push_back(e->image);
-      ++n;
-    }
-    return n;
-  }();
-  EXPECT_EQ(frames, 29);
+  const dying_watch watch = watch_dying(*e);
+  const std::vector<kit_handle>& pictures = watch.pictures;
+  EXPECT_EQ(watch.frames, 29);
   EXPECT_EQ(count_log("play Sound\\nochi00.wav"), 1);
   EXPECT_EQ(stage.kill_count(), 1);
   EXPECT_EQ(e->anim_counter, ring) << "the ring freezes with the HP at 0";
@@ -537,20 +525,13 @@ TEST_F(FinaleGods, Horigod3HurtsOnlyWhileItCharges) {
 
 TEST_F(FinaleGods, Horigod3DiesInTwentyEightFrames) {
   const fielded e = field(make<horigod3>, 220, 140);
-  stage.set_kill_count(0);
-  headless::clear_sound_log();
   e->tick(player);
-  strike(*e, 7000);
-  stage.update(player);
+  strike_down(*e, 7000);
   ASSERT_EQ(e->hp, 0);
-  player.shots[0].reset();
-  int32_t frames = 0;
-  while (e->alive == 1 && frames < 100) {
-    stage.update(player);
-    EXPECT_EQ(e->image, images("Image\\horigod3.png")[2]);
-    ++frames;
-  }
-  EXPECT_EQ(frames, 29);
+  const dying_watch watch = watch_dying(*e, [&](int32_t frame) {
+    EXPECT_EQ(e->image, images("Image\\horigod3.png")[2]) << "dying frame " << frame;
+  });
+  EXPECT_EQ(watch.frames, 29);
   EXPECT_EQ(count_log("play Sound\\nochi00.wav"), 1);
   EXPECT_EQ(stage.kill_count(), 1);
 }

@@ -1,17 +1,22 @@
 // An open room for the flying enemies and the ring casters: 1200x600 with
-// only a floor whose top is y 550, the player placed in it, and a way to
-// field one enemy of any class for a case of a table.
+// only a floor whose top is y 550, the player placed in it, a way to field
+// one enemy of any class for a case of a table, and one to beat it and
+// watch it die.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "enemies/sample_enemy.h"
-#include "platform/internal.h"
+#include "fixtures/enemy_maker.h"
+#include "fixtures/random_priming.h"
+#include "platform/headless.h"
 
 class flyer_arena : public enemy_shape_test {
  protected:
@@ -32,10 +37,6 @@ class flyer_arena : public enemy_shape_test {
     player.hp = player.max_hp;
     player.blink = 0;
   }
-
-  // Back to the start of the run's fixed random sequence, so a test can
-  // draw what the enemy is about to draw and then let it draw the same.
-  static void rewind_random() { platform_internal::clock_start(); }
 
   // One enemy spawned into the stage for as long as the value lives.
   class fielded {
@@ -61,12 +62,6 @@ class flyer_arena : public enemy_shape_test {
     std::unique_ptr<ENEMY> enemy_;
   };
 
-  template <class E>
-  static std::unique_ptr<ENEMY> make() {
-    return std::make_unique<E>();
-  }
-  using maker = std::unique_ptr<ENEMY> (*)();
-
   fielded field(maker make_enemy, int32_t x, int32_t y, int32_t facing = 1) {
     return fielded(stage, make_enemy(), x, y, facing);
   }
@@ -87,6 +82,36 @@ class flyer_arena : public enemy_shape_test {
     constexpr int32_t unnamed_element = 9;
     player.shots[0] =
         test_shot(2, e.x, e.y, e.width > e.height ? e.width : e.height, power, unnamed_element);
+  }
+
+  // The kill count and the sound log from nothing, then one stage frame
+  // with a strike of `power` over the body.
+  void strike_down(const ENEMY& e, int32_t power) {
+    stage.set_kill_count(0);
+    headless::clear_sound_log();
+    strike(e, power);
+    stage.update(player);
+    player.shots[0].reset();
+  }
+
+  // A beaten body watched until it is gone.
+  struct dying_watch {
+    int32_t frames = 0;                // stage frames it took, at most 100
+    std::vector<kit_handle> pictures;  // its image after each of them
+  };
+
+  // Stage frames while the body is in play; after_frame sees each of them
+  // by its number, from 1.
+  dying_watch watch_dying(const ENEMY& e,
+                          const std::function<void(int32_t frame)>& after_frame = {}) {
+    dying_watch watch;
+    while (e.alive == 1 && watch.frames < 100) {
+      stage.update(player);
+      ++watch.frames;
+      watch.pictures.push_back(e.image);
+      if (after_frame) after_frame(watch.frames);
+    }
+    return watch;
   }
 
   static int32_t shots_of_kind(const ENEMY& e, int32_t kind) {

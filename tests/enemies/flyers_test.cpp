@@ -93,27 +93,19 @@ TEST_F(Flyers, DyingSequences) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    headless::clear_sound_log();
-    stage.set_kill_count(0);
     place_player(20, 20);
     const fielded e = field(row.make, 600, 200);
-    strike(*e, e->max_hp);
-    stage.update(player);
+    strike_down(*e, e->max_hp);
     EXPECT_EQ(e->hp, 0);
     EXPECT_EQ(stage.kill_count(), 1) << "counted at the hit";
-    player.shots[0].reset();
 
-    std::vector<kit_handle> pictures;
-    int32_t frames = 0;
-    while (e->alive == 1 && frames < 100) {
-      stage.update(player);
-      ++frames;
-      pictures.push_back(e->image);
-      if (frames == 1) {
+    const dying_watch watch = watch_dying(*e, [&](int32_t frame) {
+      if (frame == 1) {
         EXPECT_EQ(e->shots[0].active, 0.0) << "harmless from its first dying frame";
       }
-    }
-    EXPECT_EQ(frames, row.frames);
+    });
+    const std::vector<kit_handle>& pictures = watch.pictures;
+    EXPECT_EQ(watch.frames, row.frames);
     EXPECT_EQ(count_log("play Sound\\nochi00.wav"), 1);
     EXPECT_EQ(stage.kill_count(), 1);
     const std::array<int32_t, 4> timers{0, 1, 15, 16};

@@ -76,30 +76,25 @@ TEST_F(RingCasters, DyingSequences) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    headless::clear_sound_log();
-    stage.set_kill_count(0);
     place_player(20, 20);
     const fielded e = field(row.make, row.x, row.y);
     stage.update(player);
-    strike(*e, e->max_hp);
-    stage.update(player);
+    strike_down(*e, e->max_hp);
     ASSERT_EQ(e->hp, 0);
     EXPECT_EQ(stage.kill_count(), 1);
-    player.shots[0].reset();
 
-    std::vector<kit_handle> pictures;
-    int32_t frames = 0;
-    while (e->alive == 1 && frames < 100) {
-      if (frames == 1) place_player(centre_x(*e) - 15, centre_y(*e) - 15);
-      const int32_t hp_before = player.hp;
-      stage.update(player);
-      ++frames;
-      pictures.push_back(e->image);
-      if (frames == 2) {
+    int32_t hp_before = 0;
+    const dying_watch watch = watch_dying(*e, [&](int32_t frame) {
+      if (frame == 1) {
+        place_player(centre_x(*e) - 15, centre_y(*e) - 15);
+        hp_before = player.hp;
+      }
+      if (frame == 2) {
         EXPECT_EQ(hp_before - player.hp, row.dying_touch) << "touching the dying body";
       }
-    }
-    EXPECT_EQ(frames, 29);
+    });
+    const std::vector<kit_handle>& pictures = watch.pictures;
+    EXPECT_EQ(watch.frames, 29);
     EXPECT_EQ(count_log("play Sound\\nochi00.wav"), row.sounds);
     EXPECT_EQ(stage.kill_count(), 1);
     const std::array<int32_t, 4> timers{0, 1, 15, 16};

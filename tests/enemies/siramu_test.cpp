@@ -36,11 +36,7 @@ class Siramu : public flyer_arena {
   // The random source left just before the first draw of random_up_to(100)
   // that the band accepts.
   static void draw_next_in(const std::function<bool(int32_t)>& band) {
-    rewind_random();
-    int32_t burnt = 0;
-    while (!band(random_up_to(100)) && burnt < 1000) ++burnt;
-    rewind_random();
-    for (int32_t i = 0; i < burnt; ++i) random_up_to(100);
+    skip_draws(draws_before(100, band));
   }
 
   // The shots of the table by kind, counted.
@@ -214,20 +210,13 @@ TEST_F(Siramu, DyingSequences) {
   } rows[] = {{"siramu", make<siramu>}, {"siramu2", make<siramu2>}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    stage.set_kill_count(0);
-    headless::clear_sound_log();
     const fielded e = field(row.make, 400, 150);
-    strike(*e, e->max_hp);
-    stage.update(player);
+    strike_down(*e, e->max_hp);
     ASSERT_EQ(e->hp, 0);
-    player.shots[0].reset();
-    int32_t frames = 0;
-    while (e->alive == 1 && frames < 100) {
-      stage.update(player);
-      ++frames;
-      EXPECT_EQ(e->image, siramu::sheet[2]);
-    }
-    EXPECT_EQ(frames, 29);
+    const dying_watch watch = watch_dying(*e, [&](int32_t frame) {
+      EXPECT_EQ(e->image, siramu::sheet[2]) << "dying frame " << frame;
+    });
+    EXPECT_EQ(watch.frames, 29);
     EXPECT_EQ(count_log("play Sound\\nochi00.wav"), 0) << "silent";
     EXPECT_EQ(stage.kill_count(), 1);
   }

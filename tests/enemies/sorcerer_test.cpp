@@ -430,21 +430,14 @@ TEST_F(Sorcerer, DyingSequences) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    stage.set_kill_count(0);
-    headless::clear_sound_log();
     const fielded e = field(row.make, 400, 50);
     e->tick(player);
-    strike(*e, e->max_hp);
-    stage.update(player);
+    strike_down(*e, e->max_hp);
     ASSERT_EQ(e->hp, 0);
-    player.shots[0].reset();
-    int32_t frames = 0;
-    while (e->alive == 1 && frames < 100) {
-      stage.update(player);
-      ++frames;
-      EXPECT_EQ(e->image, row.picture) << "dying frame " << frames;
-    }
-    EXPECT_EQ(frames, 29);
+    const dying_watch watch = watch_dying(*e, [&](int32_t frame) {
+      EXPECT_EQ(e->image, row.picture) << "dying frame " << frame;
+    });
+    EXPECT_EQ(watch.frames, 29);
     EXPECT_EQ(count_log("play Sound\\nochi00.wav"), row.sounds);
     EXPECT_EQ(stage.kill_count(), 1);
   }

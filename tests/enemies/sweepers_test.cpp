@@ -315,12 +315,8 @@ TEST_F(Sweepers, BlastSpraysTheFourKinds) {
 TEST_F(Sweepers, DyingIsSilentAndCountsOneKill) {
   for (const maker make_sweeper : both_fights) {
     const fielded e = field(make_sweeper, arena_x, arena_y);
-    stage.set_kill_count(0);
     stage.update(player);
-    headless::clear_sound_log();
-    strike(*e, e->max_hp);
-    stage.update(player);
-    player.shots[0].reset();
+    strike_down(*e, e->max_hp);
     ASSERT_EQ(e->hp, 0);
     const int32_t frames = frames_until_gone(*e);
     EXPECT_EQ(frames, 29);

@@ -14,24 +14,10 @@
 #include <vector>
 
 #include "enemies/sample_enemy.h"
-#include "platform/internal.h"
+#include "fixtures/random_priming.h"
 
-// The random source back at the test's fixed seed.
-inline void reseed_random() { platform_internal::clock_start(); }
-
-// Draws the source would give: the call after `skip` others, for `max`.
-// The source is left at its seed.
-inline int draw_after(int skip, int max) {
-  reseed_random();
-  for (int i = 0; i < skip; ++i) random_up_to(1);
-  const int value = random_up_to(max);
-  reseed_random();
-  return value;
-}
-
-inline void skip_draws(int n) {
-  for (int i = 0; i < n; ++i) random_up_to(1);
-}
+// The name some of the walkers' tests know rewind_random by.
+inline void reseed_random() { rewind_random(); }
 
 // A class's numbers as its constructor leaves them.
 struct built_numbers {

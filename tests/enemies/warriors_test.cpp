@@ -372,20 +372,11 @@ TEST_F(Warriors, DyingOfTheFirstTwoDuels) {
   for (const maker make_warrior : first_two) {
     const fielded e = field(make_warrior, 300, on_floor_y, 0);
     settle(*e, 1);
-    stage.set_kill_count(0);
-    headless::clear_sound_log();
-    strike(*e, e->max_hp);
-    stage.update(player);
-    player.shots[0].reset();
+    strike_down(*e, e->max_hp);
     ASSERT_EQ(e->hp, 0);
-    std::vector<kit_handle> pictures;
-    int32_t frames = 0;
-    while (e->alive == 1 && frames < 100) {
-      stage.update(player);
-      pictures.push_back(e->image);
-      ++frames;
-    }
-    EXPECT_EQ(frames, 31);
+    const dying_watch watch = watch_dying(*e);
+    const std::vector<kit_handle>& pictures = watch.pictures;
+    EXPECT_EQ(watch.frames, 31);
     EXPECT_EQ(pictures[0], sheet[0]);
     EXPECT_EQ(pictures[1], sheet[1]);
     EXPECT_EQ(pictures[14], sheet[0]);
@@ -419,10 +410,7 @@ class LastStand : public Warriors {
 // dies 100 frames after the blade and is gone 60 frames later.
 TEST_F(LastStand, RunsInFullAndBurnsHimOut) {
   hero().hp = 1200;
-  stage.set_kill_count(0);
-  strike(hero(), 1700);
-  stage.update(player);
-  player.shots[0].reset();
+  strike_down(hero(), 1700);
   ASSERT_EQ(hero().hp, 0);
 
   headless::clear_sound_log();
