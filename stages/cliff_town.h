@@ -65,6 +65,8 @@ struct other_world_figures {
   figure_place rival{};
 };
 
+// Over a town base of five townsfolk and five slots: town_stage for the
+// capital, boarded_town for the cliff town.
 template <class Town>
 class other_world_town : public Town {
  protected:
