@@ -3,17 +3,7 @@
 #include "actors/deer.h"
 
 void kill_quota::build_quota(const passage_plan& plan, std::span<const int32_t> tiles) {
-  bgm = plan.music;
-  background = plan.background;
-  start_x = plan.start_x;
-  start_y = plan.start_y;
-  door_count = 0;
-  constexpr int32_t short_map = 1000;
-  if (plan.map_height > short_map) {
-    map.load_tall(plan.map_width, plan.map_height, tiles);
-  } else {
-    map.load(plan.map_width, plan.map_height, tiles);
-  }
+  build_room(*this, plan, tiles);
 }
 
 void kill_quota::set_clear() {

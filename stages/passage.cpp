@@ -4,18 +4,22 @@
 #include "actors/enemy.h"
 #include "core/messenger.h"
 
-void passage::build_passage(const passage_plan& plan, std::span<const int32_t> tiles) {
-  bgm = plan.music;
-  background = plan.background;
-  start_x = plan.start_x;
-  start_y = plan.start_y;
-  door_count = 0;
+void build_room(STAGE& room, const passage_plan& plan, std::span<const int32_t> tiles) {
+  room.bgm = plan.music;
+  room.background = plan.background;
+  room.start_x = plan.start_x;
+  room.start_y = plan.start_y;
+  room.door_count = 0;
   constexpr int32_t short_map = 1000;
   if (plan.map_height > short_map) {
-    map.load_tall(plan.map_width, plan.map_height, tiles);
+    room.map.load_tall(plan.map_width, plan.map_height, tiles);
   } else {
-    map.load(plan.map_width, plan.map_height, tiles);
+    room.map.load(plan.map_width, plan.map_height, tiles);
   }
+}
+
+void passage::build_passage(const passage_plan& plan, std::span<const int32_t> tiles) {
+  build_room(*this, plan, tiles);
 }
 
 void passage::set_static_door(const door_record& record) {

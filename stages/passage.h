@@ -105,6 +105,10 @@ constexpr int32_t chain_kills(int32_t carried, std::size_t placed_here) {
   return carried + static_cast<int32_t>(placed_here);
 }
 
+// A room's plan applied: music, background, start point, no door yet, and
+// the map. Kill-quota rooms take the same plan.
+void build_room(STAGE& room, const passage_plan& plan, std::span<const int32_t> tiles);
+
 class passage : public stage_frame {
  public:
   // A depth door waits far off the map on this side, a talk door on the

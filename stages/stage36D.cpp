@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr passage_plan plan{.music = 10, .background = 12, .map_width = 2000,
-                            .map_height = 1000};
+// Music 10 plays on from the room before.
+constexpr passage_plan plan = hopper_land_plan;
 
 // The one at (200, 700) starts inside the ground.
 constexpr unit_at walker_points[] = {
@@ -16,7 +16,7 @@ constexpr door_record exit_door{.x = 1950, .y = 500, .to = {.x = 0, .y = 400, .s
 
 // The raised ground of rows 9-10 ends at column 27; pillars at columns 14
 // and 27, a block beside the second.
-constexpr const char* step_rows[] = {
+constexpr auto step_table = hopper_land_grid({
     "0000000000000000000000000000000000000000",
     "0000000000000000000000000000000000000000",
     "0000000000000000000000000000000000000000",
@@ -28,17 +28,7 @@ constexpr const char* step_rows[] = {
     "0000000000000020000000000002000000000000",
     "2222222222222222222222222222000000000000",
     "2222222222222222222222222222000000000000",
-    "2222222222222222222222222222222222222222",
-    "2222222222222222222222222222222222222222",
-    "2222222222222222222222222222222222222222",
-    "2222222222222222222222222222222222222222",
-    "2222222222222222222222222222222222222222",
-    "2222222222222222222222222222222222222222",
-    "2222222222222222222222222222222222222222",
-    "2222222222222222222222222222222222222222",
-    "2222222222222222222222222222222222222222",
-};
-constexpr auto step_table = tile_rows<40, 20>(step_rows);
+});
 
 }  // namespace
 

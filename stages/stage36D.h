@@ -6,6 +6,7 @@
 
 #include "enemies/linekun1.h"
 #include "enemies/uranochi.h"
+#include "stages/hopper_land.h"
 #include "stages/passage.h"
 
 class stage36D : public passage {

@@ -18,8 +18,8 @@ constexpr std::array<signboard_plan, 1> signs{{{
 }}};
 static_assert(signs_fit(signs));
 
-constexpr int32_t folk_look = 12;
-constexpr int32_t folk_face = 8;
+constexpr int32_t folk_look = town::human_look;
+constexpr int32_t folk_face = town::human_face;
 
 constexpr page_text t1_pages[] = {
     {"なんだ、この汚い鹿は！", "・・・ん？よく見ると", "なかなか立派な角をしておる。", "不思議な鹿じゃのう。",

@@ -5,11 +5,27 @@ namespace {
 constexpr town_plan plan{.goal_x = 950, .goal_y = 650, .duel_x = 0, .duel_y = 400,
                          .duel_stage = 139};
 
-constexpr int32_t folk_look = 13;
-constexpr int32_t folk_face = 18;
-constexpr int32_t rival_face = 19;
+using cliff::folk_face;
+using cliff::folk_look;
+using cliff::rival_face;
+
 constexpr int32_t mari_face = 7;
 constexpr int32_t parents_face = 22;
+constexpr int32_t parents_look = 15;
+
+// T1 and T2 on the cliff's steps, T3 and T5 on the floor, T4 and Ai on the
+// top of the mass of ground.
+constexpr other_world_figures figures{
+    .folk = {{
+        {100, 500, folk_look},
+        {250, 600, folk_look},
+        {750, 750, folk_look},
+        {800, 200, parents_look},
+        {450, 750, folk_look},
+    }},
+    .rival = {950, 200, cliff::rival_look},
+};
+constexpr cliff_wares wares{.weapons = {4, 5, 6, 3}, .mode = 2};
 
 constexpr page_text t1_pages[] = {
     {"「万能属性」というものがあるらしい。", "耐性を全てスルーするとか何とか骨とか。", "", "", folk_face, 1},
@@ -59,7 +75,8 @@ static_assert(pages_fit(t1_pages) && pages_fit(t2_pages) && pages_fit(t3_pages) 
 // A cliff at the left stepping down from y 450 to the floor at y 800; a
 // mass of ground at the upper right rising in steps from y 500 to y 250,
 // with room under it on the floor; a block at the right edge carries the
-// goal at y 650.
+// goal at y 650. The shop is set up in the air and falls onto the ground at
+// y 350.
 constexpr const char* capital_rows[] = {
     "00000000000000000000", "00000000000000000000", "00000000000000000000",
     "00000000000000000000", "00000000000000000000", "00000000000000002222",
@@ -73,24 +90,11 @@ constexpr auto capital_table = tile_rows<20, 20>(capital_rows);
 
 }  // namespace
 
-stage85::stage85() : town_stage(plan, {}) {}
+stage85::stage85() : other_world_town(plan, {}) {}
 
 void stage85::build() {
-  build_town_base<5>();
-  start_x = 0;
-  start_y = 400;
-  background = 12;
-  set_pages(townsfolk[0], {100, 500, folk_look}, t1_pages);
-  set_pages(townsfolk[1], {250, 600, folk_look}, t2_pages);
-  set_pages(townsfolk[2], {750, 750, folk_look}, t3_pages);
-  set_pages(townsfolk[3], {800, 200, 15}, t4_pages);
-  set_pages(townsfolk[4], {450, 750, folk_look}, t5_pages);
-  set_pages(duel_giver, {950, 200, 11}, rival_pages);
-  // Set up in the air: it falls onto the ground at y 350.
-  shop.setup(700, 200, 0, "崖町の秘法", 4, 5, 6, 3, 2);
-  register_objects(0, {&townsfolk[0], &townsfolk[1], &townsfolk[2], &townsfolk[3],
-                       &townsfolk[4], &shop});
-  map.load(1000, 1000, capital_table);
+  build_other_world_town(figures, {t1_pages, t2_pages, t3_pages, t4_pages, t5_pages}, rival_pages,
+                         wares, capital_table);
 }
 
 void stage85::award_clear(deer& player) { grant(player, awards::clear_5); }
