@@ -148,10 +148,13 @@ int resolve_archive_path(const char16_t* path, int& cache_index, std::string* in
   const size_t known = last.prefix_length;
   if (known != 0 && full.size() > known && is_separator(full[known]) &&
       full.compare(0, known, last.path, 0, known) == 0) {
-    // Fast path: a file of the archive found last.
-    const std::u16string disk = cased.substr(0, known) + last.path.substr(known);
-    index = open_or_reuse_archive(last.path.c_str(), disk.c_str(), nullptr, 0, 0, 0,
-                                  last.cache_index, 0, 0);
+    // Fast path: a file of the archive found last, most often still cached.
+    index = reuse_cached_archive(last.path, last.cache_index);
+    if (index < 0) {
+      const std::u16string disk = cased.substr(0, known) + last.path.substr(known);
+      index = open_or_reuse_archive(last.path.c_str(), disk.c_str(), nullptr, 0, 0, 0,
+                                    last.cache_index, 0, 0);
+    }
     if (index < 0) return -1;
     inner_start = known + 1;
   } else {
@@ -191,16 +194,22 @@ int resolve_archive_path(const char16_t* path, int& cache_index, std::string* in
   return 0;
 }
 
+int reuse_cached_archive(std::u16string_view archive_path, int cache_hint) {
+  auto& archives = cache();
+  if (cache_hint < 0 || cache_hint >= archive_cache_slots || !archives.slots[cache_hint] ||
+      archives.slots[cache_hint]->path != archive_path) {
+    return -1;
+  }
+  ++archives.slots[cache_hint]->use_count;
+  return cache_hint;
+}
+
 int open_or_reuse_archive(const char16_t* archive_path, const char16_t* disk_path,
                           uint8_t* image, uint64_t image_size, int copy, int keep_scrambled,
                           int cache_hint, int whole_file, int deferred) {
   auto& archives = cache();
   const std::u16string key = archive_path ? std::u16string(archive_path) : std::u16string();
-  if (cache_hint >= 0 && cache_hint < archive_cache_slots && archives.slots[cache_hint] &&
-      archives.slots[cache_hint]->path == key) {
-    ++archives.slots[cache_hint]->use_count;
-    return cache_hint;
-  }
+  if (const int reused = reuse_cached_archive(key, cache_hint); reused >= 0) return reused;
   int last_empty = -1;
   int seen = 0;
   for (int slot = 0; slot < archive_cache_slots && seen < archives.count; ++slot) {

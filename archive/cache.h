@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "archive/state.h"
 
@@ -34,6 +35,10 @@ void upper_case_ascii(std::u16string& text);
 // buffer_bytes with its terminator. -1 otherwise.
 int resolve_archive_path(const char16_t* path, int& cache_index, std::string* inner_path,
                          size_t buffer_bytes);
+
+// The cached archive in slot cache_hint, when that slot holds archive_path
+// (its use count raised for the caller), else -1.
+int reuse_cached_archive(std::u16string_view archive_path, int cache_hint);
 
 // The cache index of the archive at archive_path (the cache key) with its
 // use count raised, opening it when it is not cached: from the image when

@@ -42,7 +42,9 @@ struct descrambled_bytes {
   static size_t advance(size_t, size_t) { return 0; }
   uint8_t at(size_t offset, size_t) const { return data[offset]; }
 #if defined(__SSE2__)
-  void load48(size_t offset, size_t, __m128i& a, __m128i& b, __m128i& c) const {
+  struct keys48 {};
+  static keys48 keys_at(size_t) { return {}; }
+  void load48(size_t offset, keys48, __m128i& a, __m128i& b, __m128i& c) const {
     const auto* from = reinterpret_cast<const __m128i*>(data + offset);
     a = _mm_loadu_si128(from);
     b = _mm_loadu_si128(from + 1);
@@ -62,7 +64,10 @@ struct scrambled_bytes {
 
   scrambled_bytes(const uint8_t* bytes, uint64_t first_position, const archive_key& key)
       : data(bytes), position(first_position) {
-    for (size_t i = 0; i < repeated.size(); ++i) repeated[i] = key[i % archive_key_length];
+    for (size_t at = 0; at < repeated.size(); at += archive_key_length) {
+      const size_t count = std::min(archive_key_length, repeated.size() - at);
+      std::copy_n(key.begin(), count, repeated.begin() + static_cast<std::ptrdiff_t>(at));
+    }
   }
   size_t phase_of(size_t offset) const {
     return static_cast<size_t>((position + offset) % archive_key_length);
@@ -71,12 +76,23 @@ struct scrambled_bytes {
   // The byte at `offset`, whose phase is `phase` (less than 12 + reach).
   uint8_t at(size_t offset, size_t phase) const { return data[offset] ^ repeated[phase]; }
 #if defined(__SSE2__)
-  void load48(size_t offset, size_t phase, __m128i& a, __m128i& b, __m128i& c) const {
-    const auto* from = reinterpret_cast<const __m128i*>(data + offset);
+  // The 48 key bytes from a phase on: the same for every 48 bytes read from
+  // there until the phase moves.
+  struct keys48 {
+    __m128i a;
+    __m128i b;
+    __m128i c;
+  };
+  keys48 keys_at(size_t phase) const {
     const auto* keys = reinterpret_cast<const __m128i*>(repeated.data() + phase);
-    a = _mm_xor_si128(_mm_loadu_si128(from), _mm_loadu_si128(keys));
-    b = _mm_xor_si128(_mm_loadu_si128(from + 1), _mm_loadu_si128(keys + 1));
-    c = _mm_xor_si128(_mm_loadu_si128(from + 2), _mm_loadu_si128(keys + 2));
+    return {_mm_loadu_si128(keys), _mm_loadu_si128(keys + 1), _mm_loadu_si128(keys + 2)};
+  }
+  void load48(size_t offset, const keys48& keys, __m128i& a, __m128i& b, __m128i& c) const {
+    const auto* from = reinterpret_cast<const __m128i*>(data + offset);
+    _mm_prefetch(reinterpret_cast<const char*>(data + offset + 1024), _MM_HINT_T0);
+    a = _mm_xor_si128(_mm_loadu_si128(from), keys.a);
+    b = _mm_xor_si128(_mm_loadu_si128(from + 1), keys.b);
+    c = _mm_xor_si128(_mm_loadu_si128(from + 2), keys.c);
   }
 #endif
 };
@@ -108,11 +124,12 @@ literal_run copy_literals(const Bytes& block, size_t from, size_t phase, size_t 
   auto escapes_in = [&](__m128i bytes) {
     return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, escapes))));
   };
+  auto keys = block.keys_at(phase);
   while (src + stretch <= left && dst + stretch <= room) {
     __m128i a;
     __m128i b;
     __m128i c;
-    block.load48(from + src, phase, a, b, c);
+    block.load48(from + src, keys, a, b, c);
     auto* to = reinterpret_cast<__m128i*>(out + dst);
     const __m128i any = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(a, escapes), _mm_cmpeq_epi8(b, escapes)),
                                      _mm_cmpeq_epi8(c, escapes));
@@ -137,6 +154,7 @@ literal_run copy_literals(const Bytes& block, size_t from, size_t phase, size_t 
     src += before + 2;
     dst += before + 1;
     phase = block.advance(phase, before + 2);
+    keys = block.keys_at(phase);
   }
 #endif
   while (src < left && dst < room) {

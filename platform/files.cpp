@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -204,7 +205,7 @@ bool plain_exists(const char* game_path) {
 }
 
 std::string current_directory() {
-  std::vector<char> buffer(4096);
+  std::array<char, 4096> buffer;  // filled by getcwd, so left uninitialised
   if (!::getcwd(buffer.data(), buffer.size())) return "/";
   return buffer.data();
 }
