@@ -1,6 +1,5 @@
 #include "tools/lib/archive_writer.h"
 
-#include <iconv.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -11,6 +10,8 @@
 #include <memory>
 
 #include "archive/archive_key.h"
+#include "archive/code_page.h"
+#include "archive/format.h"
 #include "tools/lib/lz_encoder.h"
 
 namespace pack {
@@ -25,40 +26,20 @@ void put(std::vector<uint8_t>& out, size_t at, uint64_t value, int bytes) {
 
 void append(std::vector<uint8_t>& out, uint64_t value, int bytes) { put(out, out.size(), value, bytes); }
 
-const char* iconv_name(uint64_t code_page) {
-  switch (code_page) {
-    case 936: return "CP936";
-    case 949: return "CP949";
-    case 950: return "CP950";
-    case 1200: return "UTF-16LE";
-    case 1201: return "UTF-16BE";
-    case 1252: return "CP1252";
-    case 65001: return "UTF-8";
-    case 32764: return "ISO-8859-1";
-    case 32766: return "UTF-32LE";
-    case 32767: return "UTF-32BE";
-    default: return "CP932";
+// The code page the names are written in, as the reader takes it: one it
+// does not know stands for 932.
+int names_code_page(uint64_t code_page) {
+  return archive_code_page_accepted(code_page) ? static_cast<int>(code_page) : code_page_shift_jis;
+}
+
+// A name the code page cannot hold is kept as its UTF-8 bytes.
+std::string encode(const std::string& utf8, int code_page) {
+  std::u16string text;
+  std::string out;
+  if (code_page_to_utf16(utf8, code_page_utf8, text) && utf16_to_code_page(text, code_page, out)) {
+    return out;
   }
-}
-
-size_t unit_of(uint64_t code_page) {
-  if (code_page == 1200 || code_page == 1201) return 2;
-  if (code_page == 32766 || code_page == 32767) return 4;
-  return 1;
-}
-
-std::string encode(const std::string& utf8, uint64_t code_page) {
-  iconv_t handle = iconv_open(iconv_name(code_page), "UTF-8");
-  if (handle == reinterpret_cast<iconv_t>(-1)) return utf8;
-  std::string out(utf8.size() * 4 + 8, '\0');
-  char* in = const_cast<char*>(utf8.data());
-  size_t in_left = utf8.size();
-  char* dest = out.data();
-  size_t dest_left = out.size();
-  iconv(handle, &in, &in_left, &dest, &dest_left);
-  iconv_close(handle);
-  out.resize(out.size() - dest_left);
-  return out;
+  return utf8;
 }
 
 std::string upper_ascii(std::string text) {
@@ -115,8 +96,9 @@ struct layout {
   uint64_t add_name(const std::string& utf8) {
     while (names.size() % 4 != 0) names.push_back(0);
     const uint64_t at = names.size();
-    const std::string key = encode(upper_ascii(utf8), options.code_page);
-    const std::string stored = encode(utf8, options.code_page);
+    const int code_page = names_code_page(options.code_page);
+    const std::string key = encode(upper_ascii(utf8), code_page);
+    const std::string stored = encode(utf8, code_page);
     const size_t padded = (key.size() / 4 + 1) * 4;
     uint32_t sum = 0;
     for (unsigned char ch : key) sum += ch;
@@ -125,7 +107,7 @@ struct layout {
     names.insert(names.end(), key.begin(), key.end());
     names.resize(at + 4 + padded, 0);
     names.insert(names.end(), stored.begin(), stored.end());
-    names.resize(names.size() + unit_of(options.code_page), 0);
+    names.resize(names.size() + code_page_unit(code_page), 0);
     return at;
   }
 

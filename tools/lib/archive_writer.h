@@ -1,6 +1,7 @@
 // Writes asset archives, for tests and the packing tool: every version 0 to
 // 6, stored or compressed files, any key, and damage on demand. It shares
-// only the key constants with the game's reader.
+// only the key constants and the code-page conversions with the game's
+// reader.
 #pragma once
 
 #include <array>
