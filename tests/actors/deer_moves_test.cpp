@@ -3,7 +3,6 @@
 // accelerated run is in normal mode.
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,19 +25,8 @@ class DeerMoves : public player_stage_test {
  protected:
   void SetUp() override {
     player_stage_test::SetUp();
-    // A stand-in handle of its own in every picture slot, so the cell shown
-    // can be told from any other.
-    for (std::size_t i = 0; i < image_handles.size(); ++i) {
-      image_handles[i] = static_cast<kit_handle>(5000 + i);
-    }
+    tell_pictures_apart();
   }
-  void TearDown() override {
-    image_handles = saved_;
-    player_stage_test::TearDown();
-  }
-
- private:
-  decltype(image_handles) saved_ = image_handles;
 };
 
 // Every jump skill on (low 3, double 4, high 5), so the keys choose the
