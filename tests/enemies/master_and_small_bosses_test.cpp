@@ -23,6 +23,7 @@
 #include "enemies/rnochi2.h"
 #include "fixtures/enemy_bench.h"
 #include "fixtures/enemy_maker.h"
+#include "fixtures/random_priming.h"
 #include "platform/headless.h"
 
 namespace {
@@ -176,7 +177,7 @@ TEST_F(MasterAndSmallBosses, MasterVolleysByTheirRollAndStrength) {
     put(m, 200, 150, 0);
     m.hp = c.hp;
     player_centre_at(465, 415);
-    reseed_random();
+    rewind_random();
     skip_draws(skip);
     steps(m, c.last_frame - 1);
     EXPECT_EQ(m.state, 2);
@@ -476,7 +477,7 @@ TEST_F(MasterAndSmallBosses, GiantsWalkIdleOrJumpByTheFramesRoll) {
     ASSERT_EQ(e->state, 1);
     const int32_t x = e->x;
     headless::clear_sound_log();
-    reseed_random();
+    rewind_random();
     skip_draws(skip);
     steps(*e, 1);
     EXPECT_EQ(e->scratch, c.roll);
@@ -507,7 +508,7 @@ TEST_F(MasterAndSmallBosses, OnlyNochi3FiresARingAtTheTopOfEachJump) {
     put(*e, 300, 450, 1);
     steps(*e, 1);
     fired.clear();
-    reseed_random();
+    rewind_random();
     skip_draws(skip);
     steps(*e, 1);
     ASSERT_EQ(e->state, 0);
@@ -578,7 +579,7 @@ TEST_F(MasterAndSmallBosses, NoroiMovesToAnotherSpotAtEachHitBelow400) {
     n.param_a = c.standing_on;
     const int skip = first_draw(3, [&](int r, int) { return r == c.roll; }, 2);
     ASSERT_GE(skip, 2);
-    reseed_random();
+    rewind_random();
     skip_draws(skip - 2);
     EXPECT_EQ(hit(n, 1, 9), 1);
     frames(1);

@@ -22,6 +22,7 @@
 #include "enemies/sensei4.h"
 #include "fixtures/enemy_bench.h"
 #include "fixtures/enemy_maker.h"
+#include "fixtures/random_priming.h"
 #include "platform/headless.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_F(TeacherDuels, ThePatternDrawnBand) {
     ASSERT_GE(skip, 0);
     sensei s;
     put(s);
-    reseed_random();
+    rewind_random();
     skip_draws(skip);
     step(s);
     EXPECT_EQ(s.state, c.pattern);
@@ -117,7 +118,7 @@ TEST_F(TeacherDuels, TheLaterDuelsNeverDrawTheSamePatternTwiceInARow) {
     const std::unique_ptr<ENEMY> e = c.build();
     put(*e);
     e->param_b = 1;
-    reseed_random();
+    rewind_random();
     skip_draws(skip);
     step(*e);
     if (c.draws_again) {
@@ -417,7 +418,7 @@ TEST_F(TeacherDuels, TheGuardHoldsForItsFirst1199FramesOfEach2400) {
     // Every 35 frames a spirit shot rises from 400 px below the player.
     e->state_timer = 1224;
     fired.clear();
-    reseed_random();
+    rewind_random();
     step(*e);
     ASSERT_EQ(fired.size(), 1u);
     EXPECT_EQ(fired[0].kind, 56);

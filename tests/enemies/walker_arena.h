@@ -16,9 +16,6 @@
 #include "enemies/sample_enemy.h"
 #include "fixtures/random_priming.h"
 
-// The name some of the walkers' tests know rewind_random by.
-inline void reseed_random() { rewind_random(); }
-
 // A class's numbers as its constructor leaves them.
 struct built_numbers {
   int32_t hp = 0, width = 0, height = 0, power = 0, shots = 0, flying = 0, contact = 0;
