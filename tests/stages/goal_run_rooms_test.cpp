@@ -21,6 +21,7 @@
 #include "enemies/walker_arena.h"
 #include "fixtures/arena_checks.h"
 #include "fixtures/array_view.h"
+#include "fixtures/random_priming.h"
 #include "fixtures/stage_grid.h"
 #include "stages/grid_reach.h"
 #include "stages/stage04B.h"
@@ -313,6 +314,18 @@ class GoalRunRoomVisits : public StageHarness {
     player.y = goal.y + 10;
     step();
   }
+
+  // Arrives with the counts, the room's cell in the given state, and
+  // touches the goal; the stars held before the touch.
+  int32_t arrive_and_touch_goal(const room_case& r, int32_t cell_state, int32_t kills,
+                                int32_t damage) {
+    player_preset preset;
+    preset.cell_states = {{r.cell, cell_state}};
+    arrive(r, kills, damage, presses("down", 1, 2000), preset);
+    const int32_t stars = player.get_stars();
+    touch_goal(r);
+    return stars;
+  }
 };
 
 TEST_F(GoalRunRoomVisits, TheChainsDoorBringsThePlayerInWithItsCountsAndMusic) {
@@ -356,12 +369,8 @@ counts with_great(const room_case& r) {
 TEST_F(GoalRunRoomVisits, TheGoalClearsTheRoomAndItsCellIsBookedWithTheClearAward) {
   for (const room_case& r : rooms) {
     SCOPED_TRACE(r.name);
-    player_preset preset;
-    preset.cell_states = {{r.cell, 1}};
     const counts c = without_great(r);
-    arrive(r, c.kills, c.damage, presses("down", 1, 2000), preset);
-    const int32_t stars = player.get_stars();
-    touch_goal(r);
+    const int32_t stars = arrive_and_touch_goal(r, 1, c.kills, c.damage);
     ASSERT_EQ(stage().clear_state, 1);
     const bool great = r.great == great_kind::always;
     EXPECT_EQ(stage().great, great ? 1 : 0);
@@ -380,12 +389,8 @@ TEST_F(GoalRunRoomVisits, TheGoalClearsTheRoomAndItsCellIsBookedWithTheClearAwar
 TEST_F(GoalRunRoomVisits, TheGreatIsEarnedAtTheGoalAndBookedOnACellAlreadyCleared) {
   for (const room_case& r : rooms) {
     SCOPED_TRACE(r.name);
-    player_preset preset;
-    preset.cell_states = {{r.cell, 2}};
     const counts c = with_great(r);
-    arrive(r, c.kills, c.damage, presses("down", 1, 2000), preset);
-    const int32_t stars = player.get_stars();
-    touch_goal(r);
+    const int32_t stars = arrive_and_touch_goal(r, 2, c.kills, c.damage);
     ASSERT_EQ(stage().clear_state, 1);
     const bool great = r.great != great_kind::never;
     EXPECT_EQ(stage().great, great ? 1 : 0);
@@ -561,7 +566,7 @@ TEST_F(BombingBeat, WithEverySlotTakenADropPlacesNothingButStillDraws) {
   }
   ASSERT_EQ(stage().spawn_count, 15);
   ASSERT_EQ(live_bombs(), 12);
-  reseed_random();
+  rewind_random();
   frame_counter = 15 * 13;
   room43().place_enemies();
   EXPECT_EQ(stage().spawn_count, 15);
