@@ -28,20 +28,11 @@ void ai4::draw_with_shots(ENEMY& e) {
 void ai4::draw() { draw_with_shots(*this); }
 
 bool ai4::run_sweep(double start, std::span<const double> arms) {
-  const int32_t t = ++state_timer;
-  if (t < 100) {
-    trail_pose(*this, t);
-    image = sheet_cell(ai_sheet, 2 + (t / 5) % 2);
-  } else {
-    if (t == 100) play_cast_sound();
-    image = sheet_cell(ai_sheet, 2);
-    if (t % 3 == 0) {
-      // Clockwise, half a turn over the 90 frames.
-      const double u = (t - 100) * pi / 180 + start;
-      for (const double arm : arms) fire_from_centre(power, sweep_box, u + arm, small_shot);
-    }
-  }
-  return t >= 190;
+  return run_trailed_cast(false, [&](int32_t t) {
+    // Clockwise, half a turn over the 90 frames.
+    const double u = (t - 100) * pi / 180 + start;
+    for (const double arm : arms) fire_from_centre(power, sweep_box, u + arm, small_shot);
+  });
 }
 
 bool ai4::run_counter_cross() {
@@ -74,57 +65,36 @@ void ai4::show_damage() {
 
 void ai4::think(deer& player) {
   ai_prologue();
-  int32_t& t = state_timer;
-  const auto next = [&](int32_t s) {
-    state = s;
-    t = 0;
-  };
   switch (state) {
     case 0:
     case 1:  // idle
       image = sheet_cell(ai_sheet, 0);
-      ++t;
-      if (t > 40) next(2);
+      if (++state_timer > 40) next_state(2);
       break;
     case 2:
-      if (run_volley_state(player, 7, two_pi / 7)) next(3);
+      if (run_volley_state(player, 7, two_pi / 7)) next_state(3);
       break;
     case 3:
-      if (run_sweep(0.0, line)) next(4);
+      if (run_sweep(0.0, line)) next_state(4);
       break;
     case 4:  // sprays from under the body
-      ++t;
-      image = sheet_cell(ai_sheet, t < 50 ? (t / 5) % 2 : 2);
-      if (t == 70) {
-        play_cast_sound();
-        fire_spray(centre_x(*this) - 10, y + height + 40, false);
-      }
-      if (t == 100 && below_fraction(2)) {
-        play_cast_sound();
-        fire_half_spray(centre_x(*this) - 10, y + height + 50);
-      }
-      if (t >= 180) {
-        param_a = random_up_to(1);
-        next(5);
-      }
+      cast_frame(50);
+      sprays_on_schedule(y + height + 40, y + height + 50, false);
+      if (state_timer >= 180) end_drifting(5);
       break;
     case 5:
-      if (run_sweep(half_pi, line)) next(6);
+      if (run_sweep(half_pi, line)) next_state(6);
       break;
     case 6:  // strikes
-      ++t;
-      image = sheet_cell(ai_sheet, t < 30 ? (t / 5) % 2 : 2);
+      cast_frame(30);
       strike_on_schedule(player, strikes);
-      if (t >= 100) {
-        param_a = random_up_to(1);
-        next(7);
-      }
+      if (state_timer >= 100) end_drifting(7);
       break;
     case 7:
-      if (run_sweep(half_pi, cross)) next(8);
+      if (run_sweep(half_pi, cross)) next_state(8);
       break;
     case 8:
-      if (run_counter_cross()) next(1);
+      if (run_counter_cross()) next_state(1);
       break;
     case 10:
       run_ai_dying(ai_sheet);

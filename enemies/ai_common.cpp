@@ -84,6 +84,23 @@ void ai_duelist::fire_half_spray(int32_t at_x, int32_t at_y) {
   }
 }
 
+int32_t ai_duelist::cast_frame(int32_t windup_until) {
+  const int32_t t = ++state_timer;
+  image = sheet_cell(ai_sheet, t < windup_until ? (t / 5) % 2 : 2);
+  return t;
+}
+
+void ai_duelist::sprays_on_schedule(int32_t spray_y, int32_t half_spray_y, bool centre_orb) {
+  if (state_timer == 70) {
+    play_cast_sound();
+    fire_spray(centre_x(*this) - 10, spray_y, centre_orb);
+  }
+  if (state_timer == 100 && below_fraction(2)) {
+    play_cast_sound();
+    fire_half_spray(centre_x(*this) - 10, half_spray_y);
+  }
+}
+
 bool ai_duelist::run_volley_state(const UNIT& player, int32_t count, double step) {
   const int32_t t = ++state_timer;
   if (t < 100) {
@@ -115,17 +132,12 @@ void ai_duelist::choose_attack() {
     }
   }
   param_b = next;
-  state = next;
-  state_timer = 0;
+  next_state(next);
 }
 
 void ai_duelist::duel_think(deer& player, const duel_rules& rules) {
   ai_prologue();
   int32_t& t = state_timer;
-  const auto end_attack = [&](int32_t next) {
-    state = next;
-    t = 0;
-  };
   switch (state) {
     case 0:
     case 1:
@@ -136,50 +148,30 @@ void ai_duelist::duel_think(deer& player, const duel_rules& rules) {
       if (move(24 * facing - 12, 0) == 1) facing = 1 - facing;
       ++t;
       trail_pose(*this, t);
-      if (t > 40) end_attack(1);
+      if (t > 40) next_state(1);
       break;
     case 3:
-      if (run_volley_state(player, rules.volley_count, rules.volley_step)) end_attack(0);
+      if (run_volley_state(player, rules.volley_count, rules.volley_step)) next_state(0);
       break;
-    case 4:  // hops, then fans
-      ++t;
-      if (t < 100) {
-        if (grounded == 1) vspeed = 5;
-        trail_pose(*this, t);
-        image = sheet_cell(ai_sheet, 2 + (t / 5) % 2);
-      } else {
-        if (t == 100) play_cast_sound();
-        image = sheet_cell(ai_sheet, 2);
-        if (t % 3 == 0) {
-          const double aim = aim_at(player);
-          fire_fan(large_box, small_shot, aim, fan_offsets);
-          if (rules.fans_both_ways) fire_fan(large_box, small_shot, aim + pi, fan_offsets);
-        }
-      }
-      if (t >= 190) end_attack(0);
+    case 4: {  // hops, then fans
+      const auto fans = [&](int32_t) {
+        const double aim = aim_at(player);
+        fire_fan(large_box, small_shot, aim, fan_offsets);
+        if (rules.fans_both_ways) fire_fan(large_box, small_shot, aim + pi, fan_offsets);
+      };
+      if (run_trailed_cast(true, fans)) next_state(0);
       break;
-    case 5: {  // a leap and a volley from the top of it
+    }
+    case 5:  // a leap and a volley from the top of it
       if (t == 0) vspeed = 14;
-      ++t;
-      image = sheet_cell(ai_sheet, t < 50 ? (t / 5) % 2 : 2);
+      cast_frame(50);
       if (rules.leap_sprays) {
-        if (t == 70) {
-          play_cast_sound();
-          fire_spray(centre_x(*this) - 10, centre_y(*this) - 10, true);
-        }
-        if (t == 100 && below_fraction(2)) {
-          play_cast_sound();
-          fire_half_spray(centre_x(*this) - 10, centre_y(*this) + 40);
-        }
+        sprays_on_schedule(centre_y(*this) - 10, centre_y(*this) + 40, true);
       } else if (t == 70) {
         fire_ring(small_box, small_shot, aim_at(player), 12, pi / 6);
       }
-      if (t >= (rules.leap_sprays ? 180 : 100)) {
-        param_a = random_up_to(1);
-        end_attack(0);
-      }
+      if (t >= (rules.leap_sprays ? 180 : 100)) end_drifting(0);
       break;
-    }
     case 6:  // rises and hangs while the strikes fall
       if (t < 65) vspeed = 1;
       ++t;
@@ -190,10 +182,7 @@ void ai_duelist::duel_think(deer& player, const duel_rules& rules) {
         image = sheet_cell(ai_sheet, 2);
       }
       strike_on_schedule(player, rules.rain);
-      if (t >= 100) {
-        param_a = random_up_to(1);
-        end_attack(0);
-      }
+      if (t >= 100) end_drifting(0);
       break;
     case 10:
       run_ai_dying(ai_sheet);

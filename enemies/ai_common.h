@@ -20,6 +20,9 @@ struct strike_time {
   int32_t below = 0;
 };
 
+// "Sound\bmimi01.wav".
+void play_cast_sound();
+
 // The sheet of ai1, ai2 and ai4: four 200x200 poses.
 inline constexpr image_group ai_sheet = images("Image\\ai1.png");
 
@@ -48,6 +51,42 @@ class ai_duelist : public ENEMY {
   // 20 orbs between the paths of a spray.
   void fire_half_spray(int32_t at_x, int32_t at_y);
 
+  // The next state, from timer 0.
+  void next_state(int32_t next) {
+    state = next;
+    state_timer = 0;
+  }
+  // The end of an attack that draws the drift's direction afresh.
+  void end_drifting(int32_t next) {
+    param_a = random_up_to(1);
+    next_state(next);
+  }
+  // The timer grown, and the pose: the two wind-up cells before frame
+  // windup_until, the casting cell from it on. Gives the new timer.
+  int32_t cast_frame(int32_t windup_until);
+  // The orb sprays due at this state timer: at 70 a spray at spray_y, at
+  // 100 below half the hit points a half spray at half_spray_y, both 10
+  // left of the centre.
+  void sprays_on_schedule(int32_t spray_y, int32_t half_spray_y, bool centre_orb);
+
+  // A trailed casting (ai1's and ai2's fans, ai4's sweeps): a wind-up of
+  // 99 frames with the trail, hopping on the ground when hops, then the
+  // cast sound and from 100 volley(t) every third frame. True at 190.
+  template <class Volley>
+  bool run_trailed_cast(bool hops, Volley volley) {
+    const int32_t t = ++state_timer;
+    if (t < 100) {
+      if (hops && grounded == 1) vspeed = 5;
+      trail_pose(*this, t);
+      image = sheet_cell(ai_sheet, 2 + (t / 5) % 2);
+    } else {
+      if (t == 100) play_cast_sound();
+      image = sheet_cell(ai_sheet, 2);
+      if (t % 3 == 0) volley(t);
+    }
+    return t >= 190;
+  }
+
   // The casting state (ai1's cross, ai2's and ai4's ring): a wind-up of 99
   // frames, then a volley every 15 frames from 105 to 240. True at its end.
   bool run_volley_state(const UNIT& player, int32_t count, double step);
@@ -69,6 +108,3 @@ class ai_duelist : public ENEMY {
   void duel_think(deer& player, const duel_rules& rules);
 };
 static_assert(has_enemy_shape<ai_duelist>);
-
-// "Sound\bmimi01.wav".
-void play_cast_sound();

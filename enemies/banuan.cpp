@@ -4,8 +4,8 @@ namespace {
 
 constexpr enemy_constants constants{.hp = 100, .width = 50, .height = 50, .power = 45, .shots = 2};
 constexpr image_group sheet = images("Image\\banuan.png");
-constexpr int32_t speed = 3;
-constexpr int32_t last_walk_anim = 19;
+constexpr carrier_walk walk{
+    .speed = 3, .ledge = ledge_rule::none, .turn = turn_rule::same_frame, .last_anim = 19};
 // The pillars stand 200 px either side of a point half a body left of it.
 constexpr int32_t pillar_reach = 200;
 constexpr int32_t pillar_rise = 70;
@@ -38,25 +38,9 @@ void pillar_carrier::run_carrier_dying(image_group dying_sheet) {
 banuan::banuan() { build(constants); }
 
 void banuan::think(deer&) {
-  start_dying_when_beaten();
-  fire_pillars_once();
-  if (state == 0 || state == 1) {
+  think_carrier(sheet, walk, [&] {
     const int32_t from_x = x - width / 2;
     place_pillar(param_a, from_x - pillar_reach, y - pillar_rise);
     place_pillar(param_b, from_x + pillar_reach, y - pillar_rise);
-  }
-  switch (state) {
-    case 0:
-      image = sheet_cell(sheet, 0);
-      break;
-    case 1:
-      walk_step(speed, ledge_rule::none, turn_rule::same_frame);
-      animate_walk(sheet, last_walk_anim);
-      break;
-    case 10:
-      run_carrier_dying(sheet);
-      break;
-    default:
-      break;
-  }
+  });
 }

@@ -2,6 +2,7 @@
 
 #include "core/draw.h"
 #include "enemies/late_bosses_common.h"
+#include "enemies/leaning_common.h"
 
 namespace {
 
@@ -121,14 +122,7 @@ void death::spin(const UNIT& player) {
 void death::end_of_attack(const UNIT& player) {
   image = sheet_cell(sheet, casting);
   if (++state_timer <= attack_frames) return;
-  // Towards the player in 30 of 51 draws.
-  if (player.x < x) {
-    facing = random_up_to(50) < 21 ? 1 : 0;
-  } else {
-    facing = random_up_to(50) > 20 ? 1 : 0;
-  }
-  state = 0;
-  state_timer = 0;
+  start_leaning_toward(*this, player);
 }
 
 void death::chase(const UNIT& player) {

@@ -80,22 +80,6 @@ void bounce(ENEMY& bouncer, int32_t speed_x, int32_t speed_y) {
   if (bouncer.move(0, speed_y * bouncer.param_b) == 1) bouncer.param_b = -bouncer.param_b;
 }
 
-
-template <class Living>
-void drifting_flyer::live_or_die(Living living, const dying_sequence& dying) {
-  start_dying_when_beaten();
-  switch (state) {
-    case 0:
-      living();
-      break;
-    case 10:
-      run_dying(dying);
-      break;
-    default:
-      break;
-  }
-}
-
 void drifting_flyer::think_bird(const UNIT& player, image_group sheet, const bird_flight& flight,
                                 const dying_sequence& dying) {
   live_or_die([&] { fly_bird(*this, player, sheet, flight); }, dying);

@@ -62,8 +62,20 @@ class drifting_flyer : public ENEMY {
                   const dying_sequence& dying);
   void think_spirit(const UNIT& player, image_group sheet, const dying_sequence& dying);
 
- private:
+  // The whole think of a flyer whose state 0 runs living().
   template <class Living>
-  void live_or_die(Living living, const dying_sequence& dying);
+  void live_or_die(Living living, const dying_sequence& dying) {
+    start_dying_when_beaten();
+    switch (state) {
+      case 0:
+        living();
+        break;
+      case 10:
+        run_dying(dying);
+        break;
+      default:
+        break;
+    }
+  }
 };
 static_assert(has_enemy_shape<drifting_flyer>);

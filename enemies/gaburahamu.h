@@ -2,9 +2,9 @@
 // or jumps at one just above.
 #pragma once
 
-#include "enemies/walker_common.h"
+#include "enemies/gaburahamu_common.h"
 
-class gaburahamu : public walker_shape {
+class gaburahamu : public charging_beast {
  public:
   gaburahamu();
   void think(deer& player) override;

@@ -2,9 +2,9 @@
 // air, and a leaping dash that drops shots.
 #pragma once
 
-#include "enemies/walker_common.h"
+#include "enemies/gaburahamu_common.h"
 
-class gaburahamu2 : public walker_shape {
+class gaburahamu2 : public charging_beast {
  public:
   gaburahamu2();
   void think(deer& player) override;

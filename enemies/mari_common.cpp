@@ -341,15 +341,9 @@ void mari_duelist::leap_blade(const duelist_moves& moves, const UNIT& player) {
     mark_player(player);
     vspeed = 8;
   }
-  if (n >= 16 && n <= 49) {
-    pose(moves, running);
-    run_at_mark(50);
-  }
-  if (n >= leap.blade_frame) pose(moves, mari_cells::blade);
-  if (n == leap.blade_frame) fire_blade();
-  if (n >= leap.blade_frame && n < leap.blade_frame + blade_frames) {
-    circle_blade(n - leap.blade_frame, blade_radius);
-  }
+  run_then_blade(moves, n, leap.blade_frame, false);
+  // The pose held after the blade is gone.
+  if (n >= leap.blade_frame + blade_frames) pose(moves, mari_cells::blade);
   if (n >= leap.frames) {
     param_a = 0;
     param_b = 0;
@@ -373,15 +367,7 @@ void mari_duelist::big_blade_opening(const duelist_moves& moves, const UNIT& pla
     mark_player(player);
     vspeed = 8;
   }
-  if (n >= 16 && n <= 49) {
-    pose(moves, running);
-    run_at_mark(50);
-  }
-  if (n >= 88 && n <= 107) {
-    pose(moves, mari_cells::blade);
-    if (n == 88) fire_big_blade();
-    circle_blade(n - 88, big_blade_radius);
-  }
+  run_then_blade(moves, n, 88, true);
 }
 
 bool mari_duelist::dying(const duelist_moves& moves) {
@@ -403,6 +389,24 @@ void mari_duelist::mark_player(const UNIT& player) {
 void mari_duelist::run_at_mark(int32_t jump_to) {
   forward(25);
   if (std::abs(x - param_a) < mark_reach) state_timer = jump_to;
+}
+
+void mari_duelist::run_then_blade(const duelist_moves& moves, int32_t n, int32_t blade_from,
+                                  bool big) {
+  if (n >= 16 && n <= 49) {
+    pose(moves, running);
+    run_at_mark(50);
+  }
+  if (n < blade_from || n >= blade_from + blade_frames) return;
+  pose(moves, mari_cells::blade);
+  if (n == blade_from) {
+    if (big) {
+      fire_big_blade();
+    } else {
+      fire_blade();
+    }
+  }
+  circle_blade(n - blade_from, big ? big_blade_radius : blade_radius);
 }
 
 void mari_duelist::kick_step(bool drift) {
@@ -470,15 +474,7 @@ void mari_duelist::leaping_blade_round(const duelist_moves& moves, const UNIT& p
     if (leap) vspeed = 8;
     if (round.always_skip || !leap) state_timer = 16;
   }
-  if (n >= 16 && n <= 49) {
-    pose(moves, running);
-    run_at_mark(50);
-  }
-  if (n >= 68 && n <= 87) {
-    pose(moves, mari_cells::blade);
-    if (n == 68) fire_blade();
-    circle_blade(n - 68, blade_radius);
-  }
+  run_then_blade(moves, n, 68, false);
   if (n == 90) {
     if (hp >= round.pair_from && hp % 20 != 0) side_pair();
     hp -= round.hp_step;

@@ -212,6 +212,10 @@ class mari_duelist : public faded_duelist {
   void mark_player(const UNIT& player);
   // 25 px towards the mark; within 50 px of it the timer jumps.
   void run_at_mark(int32_t jump_to);
+  // Frame n of a blade leap after its take-off: running at the mark in
+  // frames 16 to 49, then 20 frames of the blade thrown at blade_from and
+  // circling her (the big blade, wider, when big).
+  void run_then_blade(const duelist_moves& moves, int32_t n, int32_t blade_from, bool big);
   void kick_step(bool drift);
 
   // ---- the finales ----

@@ -40,15 +40,9 @@ siramu::siramu(int32_t fighter_hp) {
 
 void siramu::think(deer& player) {
   start_dying_when_beaten();
-  switch (state) {
-    case 0:
-      rest();
-      break;
-    case 1:
-      if (dash(player, first_dash_frames)) state = 2;
-      break;
-    case 2:
-      if (volley_windup()) {
+  run_shared_state(
+      player, first_dash_frames, [&] { state = 2; },
+      [&] {
         // Wider as the HP falls: 3, 5 or 7 blades.
         const double aim = aim_at(player);
         const auto blade = [&](double angle) {
@@ -65,18 +59,7 @@ void siramu::think(deer& player) {
           blade(aim + pi / 6);
           blade(aim - pi / 6);
         }
-        end_volley();
-      }
-      break;
-    case lying_state:
-      lie();
-      break;
-    case 10:
-      die();
-      break;
-    default:
-      break;
-  }
+      });
 }
 
 void siramu::rest() {

@@ -40,6 +40,36 @@ class siramu : public ENEMY {
   void lie();
   void die();
 
+  // One frame of the states both fights run alike: the rest, the dash
+  // (after_dash() picks what follows it), the volley (volley() fires it),
+  // the lying and the dying. False in any other state.
+  template <class AfterDash, class Volley>
+  bool run_shared_state(const UNIT& player, int32_t dash_frames, AfterDash after_dash,
+                        Volley volley) {
+    switch (state) {
+      case 0:
+        rest();
+        return true;
+      case 1:
+        if (dash(player, dash_frames)) after_dash();
+        return true;
+      case 2:
+        if (volley_windup()) {
+          volley();
+          end_volley();
+        }
+        return true;
+      case lying_state:
+        lie();
+        return true;
+      case 10:
+        die();
+        return true;
+      default:
+        return false;
+    }
+  }
+
   // The hover cycle: cells 0, 1, 2, 1 by counter / frames_per_cell.
   void hover(int32_t counter, int32_t frames_per_cell);
   // Where the volleys leave: the left edge at mid height, less half a blade.

@@ -41,25 +41,16 @@ siramu2::siramu2() : siramu(second_hp) {}
 
 void siramu2::think(deer& player) {
   start_dying_when_beaten();
-  switch (state) {
-    case 0:
-      rest();
-      break;
-    case 1:
-      if (dash(player, second_dash_frames)) choose_after_dash();
-      break;
-    case 2:
-      if (volley_windup()) {
+  const bool shared = run_shared_state(
+      player, second_dash_frames, [&] { choose_after_dash(); },
+      [&] {
         const double aim = aim_at(player);
         for (int32_t k = 0; k < 6; ++k) {
           fire_shot_mode(power, x, volley_y(), aim + k * pi / 3, blade_kind, blade_mode);
         }
-        end_volley();
-      }
-      break;
-    case lying_state:
-      lie();
-      break;
+      });
+  if (shared) return;
+  switch (state) {
     case curtain_state:
       curtain(player);
       break;
@@ -68,9 +59,6 @@ void siramu2::think(deer& player) {
       break;
     case phase_state:
       half_hp_phase(player);
-      break;
-    case 10:
-      die();
       break;
     default:
       break;
