@@ -12,16 +12,8 @@ using test_kit::rgb;
 
 constexpr double half_turn = 3.14159265358979323846;
 
-class PlatformDraw : public test_kit::HeadlessKit, public ::testing::WithParamInterface<bool> {
+class PlatformDraw : public test_kit::BlockKit {
  protected:
-  void SetUp() override {
-    headless::options opts;
-    opts.accelerated = GetParam();
-    if (!try_start(opts)) GTEST_SKIP() << "no accelerated renderer here";
-    blocks = load_blocks();
-    ASSERT_GT(blocks, 0);
-    clear_draw_target();
-  }
 
   // Each probe: a screen pixel and the block that must show there (-1: black).
   struct probe {
@@ -34,8 +26,6 @@ class PlatformDraw : public test_kit::HeadlessKit, public ::testing::WithParamIn
       EXPECT_EQ(rgb(pixels, p.x, p.y), want) << "at (" << p.x << ", " << p.y << ")";
     }
   }
-
-  kit_handle blocks = -1;
 };
 
 TEST_P(PlatformDraw, PlainAndMirroredByTheTopLeftCorner) {

@@ -9,19 +9,7 @@ namespace {
 using test_kit::block_colour;
 using test_kit::rgb;
 
-class PlatformOffScreen : public test_kit::HeadlessKit, public ::testing::WithParamInterface<bool> {
- protected:
-  void SetUp() override {
-    headless::options opts;
-    opts.accelerated = GetParam();
-    if (!try_start(opts)) GTEST_SKIP() << "no accelerated renderer here";
-    blocks = load_blocks();
-    ASSERT_GT(blocks, 0);
-    clear_draw_target();
-  }
-
-  kit_handle blocks = -1;
-};
+class PlatformOffScreen : public test_kit::BlockKit {};
 
 long peak_memory_kib() {
   rusage usage{};

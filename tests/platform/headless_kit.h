@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +41,10 @@ class HeadlessKit : public ::testing::Test {
   void TearDown() override {
     kit_shutdown();
     headless::disable();
-    if (!folder_.empty()) std::system(("rm -rf '" + folder_ + "'").c_str());
+    if (!folder_.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder_, ignored);
+    }
   }
 
   void start(headless::options opts) { ASSERT_TRUE(try_start(std::move(opts))); }
@@ -49,8 +53,10 @@ class HeadlessKit : public ::testing::Test {
   bool try_start(headless::options opts) {
     kit_shutdown();
     if (folder_.empty()) {
+      // Only a folder made here is ever removed.
       char name[] = "/tmp/qm-platform-XXXXXX";
-      folder_ = mkdtemp(name) ? name : "/tmp";
+      if (!mkdtemp(name)) return false;
+      folder_ = name;
     }
     opts.out_dir = folder_;
     headless::enable(opts);
@@ -85,6 +91,22 @@ class HeadlessKit : public ::testing::Test {
   static std::vector<uint32_t> frame() { return headless::read_back_buffer(); }
 
   std::string folder_;
+};
+
+// The kit in the renderer the parameter names (true: accelerated, skipped
+// where none starts), with the block picture loaded and the target cleared.
+class BlockKit : public HeadlessKit, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    headless::options opts;
+    opts.accelerated = GetParam();
+    if (!try_start(opts)) GTEST_SKIP() << "no accelerated renderer here";
+    blocks = load_blocks();
+    ASSERT_GT(blocks, 0);
+    clear_draw_target();
+  }
+
+  kit_handle blocks = -1;
 };
 
 }  // namespace test_kit
