@@ -404,17 +404,19 @@ void mandf::draw() {
     }
   }
   const int32_t t = state_timer;
-  double scale = 0.0;
+  // Whole-number scales: the gathering ones stay 0, so the circle shows
+  // only while a charge's touch is on.
+  int32_t scale = 0;
   if (!shots.empty() && shots[0].active != 0) {
-    scale = 1.0;
+    scale = 1;
   } else if (state == 2 && t >= 101 && t <= 129) {
-    scale = (t - 100) / 30.0;
+    scale = (t - 100) / 30;
   } else if (state == 4 && t >= 101 && t <= 199) {
-    scale = (t - 100) / 100.0;
+    scale = (t - 100) / 100;
   } else if (state == 8 && t >= 101 && t <= 179) {
-    scale = (t - 100) / 80.0;
+    scale = (t - 100) / 80;
   }
-  if (scale > 0.0) {
+  if (scale > 0) {
     draw_world_image_rotated_mirror_alpha(centre_x(*this), centre_y(*this), scale, t * pi / 30,
                                           sheet_cell(father_cells, circle_cell), 190, 0);
   }

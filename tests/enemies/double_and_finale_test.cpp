@@ -785,6 +785,36 @@ TEST_F(FinaleBosses, ParentsHurtOnTouchOnlyWhileCharging) {
   }
 }
 
+// The turning circle's growing scales are whole-number quotients, all 0
+// before their ends: it shows only in the frames a charge hurts on touch.
+TEST_F(FinaleBosses, ParentsCircleShowsOnlyWhileTheTouchIsOn) {
+  const size_t circle = static_cast<size_t>(images("Image\\father.png").first + 5);
+  const kit_handle kept = image_handles[circle];
+  image_handles[circle] = make_empty_image(100, 100, 0);
+  const struct {
+    const char* name;
+    int32_t state, timer;
+    bool touching;
+    int64_t draws;
+  } rows[] = {
+      {"after the leaps", 2, 115, false, 0},  {"before the charge's dashes", 4, 150, false, 0},
+      {"a charge's dash", 4, 220, true, 1},   {"before the half-strength dashes", 8, 150, false, 0},
+      {"a half-strength dash", 8, 200, true, 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    mandf e;
+    place_in_state(e, row.state, 400, stand150, 1, 100, stand30);
+    e.state_timer = row.timer;
+    e.blink = 2;  // the body hidden
+    e.shots[0].active = row.touching ? 1 : 0;
+    const int64_t before = headless::draw_calls();
+    e.draw();
+    EXPECT_EQ(headless::draw_calls() - before, row.draws);
+  }
+  image_handles[circle] = kept;
+}
+
 TEST_F(FinaleBosses, ParentsMothersLeapsCircleWhereThePlayerStood) {
   mandf e;
   place_in_state(e, 2, 400, stand150, 0, 100, stand30);
