@@ -41,9 +41,11 @@ void earth1::think(deer& player) {
       break;
     case 2:  // dash
       if (state_timer == 0) {
+        // The draw is whole-number divided by 200, so it never turns the
+        // aim: every dash leans 0.2 rad counter-clockwise of the player.
         const double angle =
             std::atan2(static_cast<double>(player.y - y), static_cast<double>(player.x - x)) +
-            random_up_to(40) / 200.0 - 0.2;
+            random_up_to(40) / 200 - 0.2;
         param_a = static_cast<int32_t>(std::cos(angle) * dash_speed);
         param_b = static_cast<int32_t>(std::sin(angle) * dash_speed);
       }

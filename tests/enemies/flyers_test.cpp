@@ -317,7 +317,7 @@ TEST_F(Flyers, Hono1SteersAStepEveryTenFramesUpToThree) {
   EXPECT_EQ(slowest, -3);
 }
 
-TEST_F(Flyers, Earth1DriftsInThenDashesAlongAnAimWithARandomTurn) {
+TEST_F(Flyers, Earth1DriftsInThenDashesAlongAnAimTurnedAFifthOfARadian) {
   {
     const fielded walled = field(make<earth1>, 1099, 100);
     for (int32_t frame = 0; frame < 80; ++frame) walled->tick(player);
@@ -333,12 +333,22 @@ TEST_F(Flyers, Earth1DriftsInThenDashesAlongAnAimWithARandomTurn) {
   EXPECT_EQ(e->y, 180);
   EXPECT_EQ(e->image, images("Image\\earth01.png")[0]);
 
-  rewind_random();
-  const int32_t r = random_up_to(40);
-  rewind_random();
-  const double angle = std::atan2(300.0 - 180.0, 300.0 - 760.0) + r / 200.0 - 0.2;
-  const int32_t vx = static_cast<int32_t>(std::cos(angle) * 8);
-  const int32_t vy = static_cast<int32_t>(std::sin(angle) * 8);
+  // The draw of 0 to 40 is divided by 200 in whole numbers: whatever it
+  // gives, the aim at the player's corner is turned by -0.2 rad, so
+  // (-460, 120) gives the velocity (-7, 3); the top draw, taken as a
+  // fraction, would not have turned it at all, (-7, 2).
+  for (const int32_t draw : {0, 40}) {
+    SCOPED_TRACE(draw);
+    const fielded twin = field(make<earth1>, 600, 100);
+    for (int32_t frame = 0; frame < 80; ++frame) twin->tick(player);
+    prime_random({{40, draw}});
+    twin->tick(player);
+    EXPECT_EQ(twin->param_a, -7);
+    EXPECT_EQ(twin->param_b, 3);
+  }
+  const int32_t vx = -7;
+  const int32_t vy = 3;
+  prime_random({{40, 40}});
   for (int32_t frame = 81; frame <= 101; ++frame) e->tick(player);
   EXPECT_EQ(e->x, 760) << "waits 21 frames";
   EXPECT_EQ(e->param_a, vx);
