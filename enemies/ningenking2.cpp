@@ -27,7 +27,10 @@ constexpr int32_t ring_mode = 5;
 constexpr int32_t counter_mode = 5;
 constexpr int32_t running_mode = 8;
 constexpr int32_t pulse_frames = 20;
+// The second pulse of the rows and walls; the spray pulses at its own two.
 constexpr int32_t second_window = 95;
+constexpr int32_t spray_first_window = 140;
+constexpr int32_t spray_second_window = 180;
 
 struct offset {
   int32_t dx = 0;
@@ -40,8 +43,8 @@ constexpr std::array<offset, 4> second_walls{{{50, 70}, {50, 120}, {50, 270}, {5
 void play_beams_appear() { play_sound(sound("Sound\\e_ningenking2.wav"), 1, 1); }
 
 // 5 (t - s) through the 20 frames of each window s, else 5.
-int32_t pulse(int32_t t, int32_t first_window) {
-  for (const int32_t s : {first_window, second_window}) {
+int32_t pulse(int32_t t, int32_t first_window, int32_t later_window = second_window) {
+  for (const int32_t s : {first_window, later_window}) {
     if (t >= s && t < s + pulse_frames) return 5 * (t - s);
   }
   return 5;
@@ -160,7 +163,7 @@ void ningenking2::spray_and_stop(const UNIT& player) {
   if (before == 150) switch_beams(*this, beams_released);
   if (before == 190) switch_beams(*this, running_mode);
   ++t;
-  param_a = pulse(t, 140);
+  param_a = pulse(t, spray_first_window, spray_second_window);
   if (before >= 250) {
     state = 1;
     t = 0;

@@ -322,6 +322,36 @@ TEST_F(HumanKing, GiantReleasesAndHoldsEveryBeam) {
   EXPECT_EQ(count_log("play Sound\\e_ningenking2.wav"), 2);
 }
 
+// The aura pulses through the 20 frames of each of a state's two windows
+// (5 per frame from 0) and rests at 5 between them.
+TEST_F(HumanKing, GiantPulsesInEachStatesWindows) {
+  const struct {
+    const char* name;
+    int32_t state, first, second, last_frame;
+  } rows[] = {
+      {"double rows", 2, 55, 95, 179},
+      {"walls and columns", 3, 55, 95, 179},
+      {"spray and stop", 4, 140, 180, 250},
+      {"six walls", 5, 50, 95, 179},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const fielded e = field(make<ningenking2>, 300, giant_standing);
+    land(*e);
+    e->hp = 2500;  // one run each
+    e->state = row.state;
+    e->state_timer = 0;
+    for (int32_t t = 1; t <= row.last_frame; ++t) {
+      e->tick(player);
+      int32_t expected = 5;
+      for (const int32_t s : {row.first, row.second}) {
+        if (t >= s && t < s + 20) expected = 5 * (t - s);
+      }
+      ASSERT_EQ(e->param_a, expected) << "frame " << t;
+    }
+  }
+}
+
 // The second run of a wall attack takes the other layout.
 TEST_F(HumanKing, GiantWallsMoveTheirGapsInTheSecondRun) {
   {
