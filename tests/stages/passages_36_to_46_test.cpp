@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "enemies/stalker.h"
 #include "stages/grid_reach.h"
@@ -185,6 +186,40 @@ TEST_F(Passages36To46, IntrosOpenInTheirFrameOnceWithoutMusic) {
     for (int i = 0; i < 60; ++i) step();
     EXPECT_EQ(count_log("play Sound\\page.wav"), c.pages);
     EXPECT_EQ(stage().bgm, music_before);
+  }
+}
+
+TEST_F(Passages36To46, TheChainsFiguresHoldTheirPagesFacesSidesAndLines) {
+  struct page_shape {
+    int32_t face, side, lines;
+  };
+  struct figure_case {
+    int32_t number;
+    const Messenger& (*figure)(const STAGE&);
+    std::vector<page_shape> pages;
+  };
+  const figure_case figures[] = {
+      {36, [](const STAGE& s) -> const Messenger& { return dynamic_cast<const stage36&>(s).intro; },
+       {{1, 0, 2}}},
+      {140,
+       [](const STAGE& s) -> const Messenger& { return dynamic_cast<const stage36B&>(s).gorozo; },
+       {{1, 0, 3}, {4, 1, 1}, {1, 0, 3}, {4, 1, 3}, {1, 0, 3}, {4, 1, 3}, {1, 0, 3}, {4, 1, 3}}},
+      {141, [](const STAGE& s) -> const Messenger& { return dynamic_cast<const stage36C&>(s).intro; },
+       {{1, 0, 1}, {1, 0, 1}, {1, 0, 1}}},
+  };
+  for (const figure_case& f : figures) {
+    SCOPED_TRACE(named(f.number));
+    begin(f.number);
+    const Messenger& m = f.figure(stage());
+    ASSERT_EQ(m.page_count, static_cast<int32_t>(f.pages.size()));
+    for (std::size_t i = 0; i < f.pages.size(); ++i) {
+      SCOPED_TRACE("page " + std::to_string(i + 1));
+      EXPECT_EQ(m.faces[i], f.pages[i].face);
+      EXPECT_EQ(m.sides[i], f.pages[i].side);
+      int32_t lines = 0;
+      for (const text_line& line : m.pages[i]) lines += line[0] != '\0' ? 1 : 0;
+      EXPECT_EQ(lines, f.pages[i].lines);
+    }
   }
 }
 
