@@ -96,6 +96,8 @@ TEST_F(ArchiveFormat, CodePagesOfTheNames) {
       {6, (uint64_t{1} << 32) | 932, 932},
       {6, 65001, 65001},
       {4, 1252, 1252},
+      {3, 1200, 932},                          // no code page before version 4
+      {5, (uint64_t{1} << 32) | 1200, 1200},  // a 32-bit field keeps the low half
   };
   for (const auto& c : cases) {
     pack::archive_options options;

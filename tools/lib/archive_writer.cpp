@@ -26,10 +26,14 @@ void put(std::vector<uint8_t>& out, size_t at, uint64_t value, int bytes) {
 
 void append(std::vector<uint8_t>& out, uint64_t value, int bytes) { put(out, out.size(), value, bytes); }
 
-// The code page the names are written in, as the reader takes it: one it
-// does not know stands for 932.
-int names_code_page(uint64_t code_page) {
-  return archive_code_page_accepted(code_page) ? static_cast<int>(code_page) : code_page_shift_jis;
+// The code page the names are written in, as the reader takes it from the
+// header: none before version 4, the low half in a 32-bit field, and 932 for
+// one it does not know.
+int names_code_page(int version, uint64_t code_page) {
+  ArchiveHeader header;
+  header.version = static_cast<uint16_t>(version);
+  header.code_page = version >= 6 ? code_page : code_page & 0xFFFFFFFFu;
+  return archive_names_code_page(header);
 }
 
 // A name the code page cannot hold is kept as its UTF-8 bytes.
@@ -96,7 +100,7 @@ struct layout {
   uint64_t add_name(const std::string& utf8) {
     while (names.size() % 4 != 0) names.push_back(0);
     const uint64_t at = names.size();
-    const int code_page = names_code_page(options.code_page);
+    const int code_page = names_code_page(version, options.code_page);
     const std::string key = encode(upper_ascii(utf8), code_page);
     const std::string stored = encode(utf8, code_page);
     const size_t padded = (key.size() / 4 + 1) * 4;
