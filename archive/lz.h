@@ -40,3 +40,8 @@ bool archive_lz_read_scrambled_header(const uint8_t* block, size_t block_capacit
 uint32_t archive_lz_decode_scrambled(const uint8_t* block, size_t block_capacity, uint64_t position,
                                      const archive_key& key, uint8_t* output,
                                      size_t output_capacity, ArchiveLzResult* result = nullptr);
+
+// Whether literals are copied 64 bytes at a time where the processor can
+// (on by default); off, the narrower copy runs alone. Both decode alike.
+void archive_lz_allow_wide_literals(bool allowed);
+bool archive_lz_uses_wide_literals();

@@ -10,6 +10,7 @@
 
 #include "archive/archive.h"
 #include "archive/archive_key.h"
+#include "archive/lz.h"
 #include "bench/archive_bench_ratio.h"
 #include "platform/asset_io.h"
 #include "tools/lib/archive_writer.h"
@@ -89,6 +90,15 @@ void BM_assets_from_archives(benchmark::State& state) {
 }
 BENCHMARK(BM_assets_from_archives)->Unit(benchmark::kMillisecond);
 
+// The same with the literals copied 48 bytes at a time, as on processors
+// without the 64-byte compress.
+void BM_assets_from_archives_narrow_copy(benchmark::State& state) {
+  archive_lz_allow_wide_literals(false);
+  BM_assets_from_archives(state);
+  archive_lz_allow_wide_literals(true);
+}
+BENCHMARK(BM_assets_from_archives_narrow_copy)->Unit(benchmark::kMillisecond);
+
 void BM_assets_loose(benchmark::State& state) {
   std::filesystem::current_path(tree().loose);
   set_asset_stream_source(nullptr);
@@ -100,7 +110,8 @@ BENCHMARK(BM_assets_loose)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   const int status = run_with_ratios(
-      argc, argv, {{"archive reads vs loose reads", "BM_assets_from_archives", "BM_assets_loose", 1.2}});
+      argc, argv, {{"archive reads vs loose reads", "BM_assets_from_archives", "BM_assets_loose", 1.2},
+       {"narrow copy vs loose reads", "BM_assets_from_archives_narrow_copy", "BM_assets_loose", 0}});
   std::error_code ignored;
   std::filesystem::remove_all(tree().archives.parent_path(), ignored);
   return status;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "archive/lz.h"
@@ -250,6 +251,101 @@ TEST(ArchiveLz, EncoderRoundTripsThroughTheDecoder) {
       const auto out = decode(pack::lz_encode(input, options));
       ASSERT_TRUE(out.result.complete) << input.size();
       ASSERT_TRUE(out.bytes == input) << input.size() << " escape " << escape;
+    }
+  }
+}
+
+namespace {
+
+// A block and the bytes it decodes to, written token by token.
+struct built_block {
+  std::vector<uint8_t> block;
+  std::vector<uint8_t> expected;
+};
+
+// Literals where about one byte in `escape_odds` is the escape (so escaped
+// escapes, pairs of them and longer runs all occur), with matches between.
+built_block random_block(uint32_t seed, int escape_odds, size_t size) {
+  const uint8_t escape = static_cast<uint8_t>(seed * 37u);
+  pack::lz_block_builder builder(escape);
+  built_block built;
+  uint32_t state = seed;
+  auto next = [&state] { return (state = state * 1664525u + 1013904223u) >> 8; };
+  while (built.expected.size() < size) {
+    if (!built.expected.empty() && next() % 200 == 0) {
+      const size_t length = 4 + next() % 300;
+      const size_t distance = 1 + next() % std::min<size_t>(built.expected.size(), 60000);
+      builder.match(length, distance, distance <= 256 ? 1 : distance <= 65536 ? 2 : 3);
+      for (size_t i = 0; i < length; ++i) built.expected.push_back(built.expected[built.expected.size() - distance]);
+      continue;
+    }
+    uint8_t byte = static_cast<uint8_t>(next());
+    if (escape_odds > 0 && next() % static_cast<uint32_t>(escape_odds) == 0) byte = escape;
+    if (byte == escape && escape_odds == 0) byte = static_cast<uint8_t>(escape + 1);
+    builder.literal(byte);
+    built.expected.push_back(byte);
+  }
+  built.block = builder.finish(static_cast<uint32_t>(built.expected.size()));
+  return built;
+}
+
+// Decodes with the wide literal copy allowed or not, plain and scrambled,
+// into an output of the exact size with guard bytes after it.
+void expect_decodes_to(const built_block& built, const std::string& name) {
+  archive_key key{};
+  archive_key_schedule("wide-and-narrow", key);
+  for (bool wide : {true, false}) {
+    archive_lz_allow_wide_literals(wide);
+    for (int scrambled = 0; scrambled < 3; ++scrambled) {
+      const uint64_t position = scrambled == 2 ? 7 : 0;
+      std::vector<uint8_t> block = built.block;
+      if (scrambled) archive_xor(block.data(), block.size(), position, key);
+      std::vector<uint8_t> output(built.expected.size() + 64, 0xCC);
+      ArchiveLzResult result;
+      if (scrambled) {
+        archive_lz_decode_scrambled(block.data(), block.size(), position, key, output.data(),
+                                    built.expected.size(), &result);
+      } else {
+        archive_lz_decode(block.data(), block.size(), output.data(), built.expected.size(), &result);
+      }
+      const std::string what = name + (wide ? " wide" : " narrow") + " scrambled " + std::to_string(scrambled);
+      EXPECT_TRUE(result.complete) << what;
+      EXPECT_EQ(result.produced, built.expected.size()) << what;
+      EXPECT_TRUE(std::equal(built.expected.begin(), built.expected.end(), output.begin())) << what;
+      EXPECT_TRUE(std::all_of(output.end() - 64, output.end(), [](uint8_t b) { return b == 0xCC; })) << what;
+    }
+  }
+  archive_lz_allow_wide_literals(true);
+}
+
+}  // namespace
+
+TEST(ArchiveLz, WideAndNarrowLiteralCopiesDecodeEveryEscapePatternAlike) {
+  // Escapes from none to every other byte, in blocks short and long.
+  for (int escape_odds : {0, 300, 40, 6, 2}) {
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+      const size_t size = (seed * 2654435761u) % 20000;
+      expect_decodes_to(random_block(seed * 97 + static_cast<uint32_t>(escape_odds), escape_odds, size),
+                        "odds " + std::to_string(escape_odds) + " seed " + std::to_string(seed));
+    }
+  }
+  // One escaped escape (or two in a row) at every offset of the first
+  // 200 bytes, so that some fall across the edge of every copy step.
+  for (int pairs : {1, 2}) {
+    for (size_t at = 0; at < 200; ++at) {
+      pack::lz_block_builder builder(0xF0);
+      built_block built;
+      for (size_t i = 0; i < 400; ++i) {
+        const uint8_t byte = i >= at && i < at + static_cast<size_t>(pairs) ? 0xF0 : static_cast<uint8_t>(i % 200);
+        builder.literal(byte);
+        built.expected.push_back(byte);
+      }
+      builder.match(40, 300, 2);
+      for (size_t i = 0; i < 40; ++i) built.expected.push_back(built.expected[built.expected.size() - 300]);
+      builder.literals(std::vector<uint8_t>(300, 0x21));
+      built.expected.insert(built.expected.end(), 300, 0x21);
+      built.block = builder.finish(static_cast<uint32_t>(built.expected.size()));
+      expect_decodes_to(built, std::to_string(pairs) + " at " + std::to_string(at));
     }
   }
 }
