@@ -70,16 +70,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(block.data(), &wanted, 4);
   }
   if (wanted == 0) return 0;
-  std::vector<uint8_t> output(wanted);
-  ArchiveLzResult result;
-  archive_lz_decode(block.data(), block.size(), output.data(), output.size(), &result);
-
   std::vector<uint8_t> expected;
   bool complete = false;
   model_decode(block.data(), block.size(), expected, complete);
-  if (result.produced != expected.size() || result.complete != complete ||
-      (!expected.empty() && std::memcmp(output.data(), expected.data(), expected.size()) != 0)) {
-    std::abort();
+  // Both literal copies, the wide one where the processor has it.
+  for (bool wide : {true, false}) {
+    archive_lz_allow_wide_literals(wide);
+    std::vector<uint8_t> output(wanted);
+    ArchiveLzResult result;
+    archive_lz_decode(block.data(), block.size(), output.data(), output.size(), &result);
+    if (result.produced != expected.size() || result.complete != complete ||
+        (!expected.empty() && std::memcmp(output.data(), expected.data(), expected.size()) != 0)) {
+      std::abort();
+    }
   }
   return 0;
 }
