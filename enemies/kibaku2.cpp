@@ -65,11 +65,9 @@ void kibaku2::think(deer&) {
 }
 
 void kibaku2::blow_up_by_itself() {
-  // Emptying its own hit points is a death like any other: it counts as a
-  // kill. Until it blows up next frame no hit lands on it, so nothing can
-  // count that death a second time.
+  // Only a hit counts a kill, so a bomb that empties its own hit points
+  // counts none. Until it blows up next frame no hit lands on it either.
   hp = 0;
-  if (current_stage != nullptr) ++current_stage->kill_total;
   hold_unhittable();
 }
 

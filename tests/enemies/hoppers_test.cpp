@@ -399,7 +399,7 @@ TEST_F(Hoppers, TantanHoversDashesDivingAndHopsBack) {
   }
 }
 
-TEST_F(Hoppers, Kibaku2BouncesTwiceAndBlowsUpCountingItsOwnKillOnce) {
+TEST_F(Hoppers, Kibaku2BouncesTwiceAndBlowsUpCountingNoKillOfItsOwn) {
   std::array<kibaku2, 1> bombs{};
   std::array<laly4, 1> neighbours{};
   kibaku2& bomb = place(bombs, 300, ground - 50, 1);
@@ -421,7 +421,7 @@ TEST_F(Hoppers, Kibaku2BouncesTwiceAndBlowsUpCountingItsOwnKillOnce) {
     if (f == 2) x_at_first_bounce = bomb.x;
     if (bomb.state == 3 && bomb.hp == 0 && self_kill_frame == 0) {
       self_kill_frame = f;
-      EXPECT_EQ(stage.kill_total, 1) << "its own death counts";
+      EXPECT_EQ(stage.kill_total, 0) << "no hit took it below 1";
     }
     if (bomb.state == 10 && blast_frame == 0) {
       blast_frame = f;
@@ -429,10 +429,10 @@ TEST_F(Hoppers, Kibaku2BouncesTwiceAndBlowsUpCountingItsOwnKillOnce) {
       EXPECT_EQ(bomb.shots[0].power, 120);
       EXPECT_EQ(bomb.shots[0].hits_enemies(), 1);
       EXPECT_EQ(near.hp, 0);
-      EXPECT_EQ(stage.kill_total, 2) << "and so does the neighbour its blast kills";
+      EXPECT_EQ(stage.kill_total, 1) << "the neighbour its blast kills counts";
     }
     // The player's shot over it in the frame it empties its own hit points
-    // would count that death again.
+    // must not count that death either.
     if (bomb.state == 3 && bomb.grounded == 1) strike(bomb, 5);
     if (bomb.alive == 0) gone_frame = f;
   }
@@ -443,7 +443,7 @@ TEST_F(Hoppers, Kibaku2BouncesTwiceAndBlowsUpCountingItsOwnKillOnce) {
   ASSERT_GT(self_kill_frame, 0);
   EXPECT_EQ(blast_frame, self_kill_frame + 1);
   EXPECT_EQ(gone_frame, blast_frame + 59) << "60 frames in state 10";
-  EXPECT_EQ(stage.kill_total, 2);
+  EXPECT_EQ(stage.kill_total, 1);
   EXPECT_EQ(bomb.image, blank_image());
 }
 
