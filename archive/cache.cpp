@@ -61,6 +61,23 @@ void add_element(std::u16string& result, const std::u16string& element) {
   result += element;
 }
 
+// The game's folder in upper case, without trailing separators ("" for the
+// root), as the walk below compares it.
+std::u16string game_folder() {
+  std::u16string folder = get_current_directory();
+  while (!folder.empty() && is_separator(folder.back())) folder.pop_back();
+  upper_case_ascii(folder);
+  return folder;
+}
+
+// Whether the folder that full's first `length` units name lies inside the
+// game's folder. Only there is an archive named after it ever opened: one
+// above the game's folder may belong to anybody.
+bool inside_game_folder(const std::u16string& full, size_t length, const std::u16string& folder) {
+  return length > folder.size() && is_separator(full[folder.size()]) &&
+         full.compare(0, folder.size(), folder) == 0;
+}
+
 int fill_header_rest(ArchiveState& state, kit_file file) {
   const size_t header_size = archive_header_size(state.header.version);
   if (header_size == 0) return -1;
@@ -143,11 +160,12 @@ int resolve_archive_path(const char16_t* path, int& cache_index, std::string* in
   upper_case_ascii(full);
 
   auto& last = last_archive();
+  const std::u16string folder = game_folder();
   int index = -1;
   size_t inner_start = 0;
   const size_t known = last.prefix_length;
   if (known != 0 && full.size() > known && is_separator(full[known]) &&
-      full.compare(0, known, last.path, 0, known) == 0) {
+      full.compare(0, known, last.path, 0, known) == 0 && inside_game_folder(full, known, folder)) {
     // Fast path: a file of the archive found last, most often still cached.
     index = reuse_cached_archive(last.path, last.cache_index);
     if (index < 0) {
@@ -158,11 +176,12 @@ int resolve_archive_path(const char16_t* path, int& cache_index, std::string* in
     if (index < 0) return -1;
     inner_start = known + 1;
   } else {
-    // Slow path: the archive named after each folder, outermost first.
+    // Slow path: the archive named after each folder inside the game's
+    // folder, outermost first.
     const std::u16string dot_extension = u"." + archive_extension();
     size_t walk = 1;  // after the root's "/"
     for (; walk < full.size(); ++walk) {
-      if (!is_separator(full[walk])) continue;
+      if (!is_separator(full[walk]) || !inside_game_folder(full, walk, folder)) continue;
       const std::u16string candidate = full.substr(0, walk) + dot_extension;
       if (absent_archives().contains(candidate)) continue;
       const std::u16string disk = cased.substr(0, walk) + dot_extension;
