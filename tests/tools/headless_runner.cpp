@@ -166,6 +166,21 @@ TEST_F(ToolsHeadlessRunner, BadCommandLinesStopBeforeTheGameRuns) {
   EXPECT_EQ(entry_calls, 0);
 }
 
+TEST_F(ToolsHeadlessRunner, AnUnknownOptionIsNamedAsUnknownWithOrWithoutAValue) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--bogus"}, {"--bogus", "7"}, {"--flips", "3", "--bogus"}}) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(args), 2);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("unknown option --bogus"), std::string::npos) << printed;
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run({"--seed"}), 2);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("missing value after --seed"),
+            std::string::npos);
+  EXPECT_EQ(entry_calls, 0);
+}
+
 TEST_F(ToolsHeadlessRunner, AKitThatCannotStartReportsOne) {
   EXPECT_EQ(run({"--workdir", folder}, failing_entry), 1);
 }

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -63,6 +65,12 @@ bool parse_shots(std::string_view list, std::vector<int>& flips) {
   return !flips.empty();
 }
 
+bool takes_value(std::string_view option) {
+  constexpr std::array<std::string_view, 6> with_value = {"--workdir", "--input", "--flips",
+                                                          "--seed",    "--shots", "--out"};
+  return std::find(with_value.begin(), with_value.end(), option) != with_value.end();
+}
+
 bool parse_arguments(int argc, char** argv, run_options& out) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -73,6 +81,9 @@ bool parse_arguments(int argc, char** argv, run_options& out) {
     if (arg == "--no-raster") {
       out.kit.no_raster = true;
       continue;
+    }
+    if (!takes_value(arg)) {
+      return report("unknown option " + std::string(arg) + " (--help shows the usage)");
     }
     if (i + 1 >= argc) return report("missing value after " + std::string(arg));
     const std::string_view value = argv[++i];
@@ -90,11 +101,9 @@ bool parse_arguments(int argc, char** argv, run_options& out) {
       if (!parse_shots(value, out.kit.shot_flips)) {
         return report("--shots needs flip numbers separated by commas");
       }
-    } else if (arg == "--out") {
+    } else {  // --out
       out.kit.out_dir = value;
       out.out_given = true;
-    } else {
-      return report("unknown option " + std::string(arg) + " (--help shows the usage)");
     }
   }
   if (out.kit.no_raster && !out.kit.shot_flips.empty()) {
