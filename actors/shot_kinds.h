@@ -1,6 +1,6 @@
 // The per-kind routines of shots: one update and one drawing per kind,
 // chosen by the kind number. Kinds without a routine (free slots, contact
-// boxes, numbers not in use and kinds still to come) do nothing.
+// boxes and numbers not in use) do nothing.
 #pragma once
 
 #include <array>

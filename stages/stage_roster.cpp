@@ -156,8 +156,7 @@ std::unique_ptr<STAGE> make() {
   return stage;
 }
 
-// Every stage number of the game, in ascending order. A class not written
-// yet has no maker and plays as a bare stage.
+// Every stage number of the game, in ascending order, with its class.
 constexpr std::array<roster_entry, roster_size> roster{{
     {0, "stage00", &make<stage00>},
     {1, "stage01", &make<stage01>},
@@ -324,6 +323,5 @@ std::unique_ptr<STAGE> make_stage(int32_t number) {
   const roster_entry* entry = find_stage(number);
   // A number the game does not know leads to the first town.
   if (entry == nullptr) entry = find_stage(0);
-  if (entry->make == nullptr) return std::make_unique<STAGE>();
   return entry->make();
 }

@@ -13,7 +13,7 @@
 struct roster_entry {
   int32_t number = 0;
   const char* class_name = "";
-  std::unique_ptr<STAGE> (*make)() = nullptr;  // null: not written yet
+  std::unique_ptr<STAGE> (*make)() = nullptr;  // builds the class; every entry has one
 };
 
 inline constexpr std::size_t roster_size = 143;
@@ -22,6 +22,5 @@ std::span<const roster_entry> stage_roster();
 // The entry of a stage number, or null when the game has no such stage.
 const roster_entry* find_stage(int32_t number);
 // Builds the stage of a number, ready for its first frame; a number
-// outside the roster builds the first town, a class not written yet a
-// bare stage.
+// outside the roster builds the first town.
 std::unique_ptr<STAGE> make_stage(int32_t number);

@@ -285,7 +285,6 @@ class GoalRunRoomVisits : public StageHarness {
     player.map_col = r.cell % 10;
     enter(r.previous);
     STAGE& before = stage();
-    if (find_stage(r.previous)->make == nullptr) before.bgm = r.music;
     before.set_kill_count(kills);
     before.set_damage_taken(damage);
     door* way = nullptr;

@@ -20,6 +20,7 @@ TEST(StageFactory, TheRosterHoldsEveryStageNumberOnce) {
   int32_t rooms = 0;
   for (const roster_entry& e : stage_roster()) {
     EXPECT_TRUE(numbers.insert(e.number).second) << e.number;
+    EXPECT_NE(e.make, nullptr) << e.class_name;
     if (e.number < 100) {
       EXPECT_NE(e.number % 10, 9);
       ++cells;
