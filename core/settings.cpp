@@ -43,15 +43,11 @@ void reset_settings() { settings = settings_block{}; }
 
 void load_settings() {
   // Missing, unreadable or not a regular file: the values stay.
-  std::FILE* file = open_regular_file(settings_path);
-  if (file == nullptr) return;
-  char line[config_line_limit];
-  while (std::fgets(line, sizeof line, file) != nullptr) {
+  read_config_file(settings_path, [](const char* line) {
     for (const setting_key& entry : setting_keys) {
       read_keyed_number(line, entry.key, &(settings.*entry.value));
     }
-  }
-  std::fclose(file);
+  });
 }
 
 bool save_settings() {

@@ -54,6 +54,12 @@ TEST_F(SettingsFile, FileContentsGiveTheValues) {
       {"a number beyond 32 bits does not parse", "SoundVol:4294967296\n",
        {0, 255, 255, 1, 1, 0}},
       {"no line end at the end", "FrameSkip:0", {0, 255, 255, 0, 1, 0}},
+      {"a byte-order mark before the first key", "\xEF\xBB\xBF" "Screen:1\nTimeView:1\n",
+       {1, 255, 255, 1, 1, 1}},
+      {"a byte-order mark and nothing else", "\xEF\xBB\xBF", {0, 255, 255, 1, 1, 0}},
+      {"the mark counts only at the start", "Screen:1\n\xEF\xBB\xBF" "TimeView:1\n",
+       {1, 255, 255, 1, 1, 0}},
+      {"part of a mark is text", "\xEF\xBB" "Screen:1\nTimeView:1\n", {0, 255, 255, 1, 1, 1}},
   };
   for (const file_case& c : cases) {
     SCOPED_TRACE(c.name);
