@@ -127,7 +127,7 @@ TEST_F(SettingsFile, LinkPlantedUnderTheTemporaryNameIsNeverWrittenThrough) {
     SCOPED_TRACE(target);
     std::remove("setting.dat");
     std::ofstream(victim) << "keep";
-    ASSERT_EQ(symlink(target.c_str(), "setting.dat.tmp"), 0);
+    EXPECT_EQ(symlink(target.c_str(), "setting.dat.tmp"), 0);
     testing::internal::CaptureStderr();
     EXPECT_TRUE(save_settings());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -136,11 +136,11 @@ TEST_F(SettingsFile, LinkPlantedUnderTheTemporaryNameIsNeverWrittenThrough) {
     struct stat info{};
     EXPECT_NE(stat(absent.c_str(), &info), 0);
     EXPECT_NE(lstat("setting.dat.tmp", &info), 0);
-    ASSERT_EQ(lstat("setting.dat", &info), 0);
-    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_TRUE(lstat("setting.dat", &info) == 0 && S_ISREG(info.st_mode));
     EXPECT_EQ(dir.read_file("setting.dat"),
               "Screen:0\nSoundVol:255\nBGMVol:255\nFrameSkip:1\nAutoSave:1\nTimeView:0\n");
   }
+  // The loop never returns early, so the folder outside always goes.
   std::remove(victim.c_str());
   rmdir(outside.c_str());
 }
