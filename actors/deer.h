@@ -51,7 +51,8 @@ class deer : public UNIT, public Czanzou {
   // that fails its checks is kept as "save.dat.bad" first.
   int32_t read_save();
   // Writes "save.dat" through a temporary file renamed over the old one:
-  // 0 written, 1 failed (the old file is left whole; the caller reports it).
+  // 0 written, 1 failed (the old file is left whole and one line on the
+  // error output says why; the caller plays the error sound).
   int32_t write_save() const;
 
   void set_mode(int32_t new_mode);

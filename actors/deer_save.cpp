@@ -1,9 +1,8 @@
 // The player's side of "save.dat": one slot, written whole or not at all.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <span>
 #include <string>
 
 #include "actors/deer.h"
@@ -121,23 +120,25 @@ bool keep_aside() {
 
 // What stands under "save.dat". A file there that does not load (it cannot
 // be opened, or fails its checks) is kept aside, so that nothing written
-// later replaces it; a folder, FIFO or device there is never read nor
-// replaced.
-enum class save_found { none, loadable, kept_aside, in_the_way };
+// later replaces it; one that cannot be kept aside stays, and so does a
+// folder, FIFO or device there, never read nor replaced.
+enum class save_found { none, loadable, kept_aside, not_a_file, stuck };
+
+save_found kept_or_stuck() { return keep_aside() ? save_found::kept_aside : save_found::stuck; }
 
 save_found examine_save(const deer& p, record& bytes) {
   file_found found = file_found::missing;
   std::FILE* file = open_regular_file(save_path, &found);
   if (file == nullptr) {
     if (found == file_found::missing) return save_found::none;
-    if (found == file_found::not_regular) return save_found::in_the_way;
-    return keep_aside() ? save_found::kept_aside : save_found::in_the_way;
+    if (found == file_found::not_regular) return save_found::not_a_file;
+    return kept_or_stuck();
   }
   const std::size_t length = std::fread(bytes.data(), 1, bytes.size(), file);
   const bool read_failed = std::ferror(file) != 0;
   std::fclose(file);
   if (!read_failed && intact(bytes, length, p)) return save_found::loadable;
-  return keep_aside() ? save_found::kept_aside : save_found::in_the_way;
+  return kept_or_stuck();
 }
 
 // 0 loaded; 1 when there is no save to load.
@@ -146,11 +147,6 @@ int32_t load(deer& p) {
   if (examine_save(p, bytes) != save_found::loadable) return 1;
   unpack(bytes, p);
   return 0;
-}
-
-bool write_whole(const record& bytes, std::FILE* file) {
-  return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-         std::fflush(file) == 0 && fsync(fileno(file)) == 0;
 }
 
 }  // namespace
@@ -166,14 +162,21 @@ int32_t deer::read_save() {
 int32_t deer::write_save() const {
   // Only a save that loads, or none, is replaced.
   save_layout::record old_bytes{};
-  if (examine_save(*this, old_bytes) == save_found::in_the_way) return 1;
-  // The old file stays whole until the new one is complete on disk.
-  std::FILE* file = std::fopen(temporary_path, "wb");
-  if (file == nullptr) return 1;
-  const bool written = write_whole(pack(*this), file);
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed || std::rename(temporary_path, save_path) != 0) {
-    std::remove(temporary_path);
+  switch (examine_save(*this, old_bytes)) {
+    case save_found::not_a_file:
+      report_unsaved(save_path, "not a regular file");
+      return 1;
+    case save_found::stuck:
+      report_unsaved(save_path, "the file there does not load and could not be moved aside");
+      return 1;
+    case save_found::none:
+    case save_found::loadable:
+    case save_found::kept_aside: break;
+  }
+  const save_layout::record bytes = pack(*this);
+  const auto failure = replace_file(save_path, temporary_path, std::as_bytes(std::span(bytes)));
+  if (failure) {
+    report_unsaved(save_path, *failure);
     return 1;
   }
   return 0;

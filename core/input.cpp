@@ -1,9 +1,6 @@
 #include "core/input.h"
 
-#include <cstdio>
-
 #include "core/config_line.h"
-#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace {
@@ -66,18 +63,14 @@ void input::load_key_config() {
   pause_button = 5;
 
   // Missing, unreadable or not a regular file: the defaults stay.
-  std::FILE* file = open_regular_file("KeyConfig.ini");
-  if (file == nullptr) return;
-  char line[config_line_limit];
-  while (std::fgets(line, sizeof line, file) != nullptr) {
+  read_config_file("KeyConfig.ini", [this](const char* line) {
     read_keyed_number(line, "Attack:", &attack_button);
     read_keyed_number(line, "Jump:", &jump_button);
     read_keyed_number(line, "Action:", &action_button);
     read_keyed_number(line, "ManaWeaponChange:", &mana_weapon_change_button);
     read_keyed_number(line, "ManaWeaponUse:", &mana_weapon_use_button);
     read_keyed_number(line, "Pause:", &pause_button);
-  }
-  std::fclose(file);
+  });
 
   auto keep_in_range = [](int32_t& index, int32_t fallback) {
     if (index < 0 || index >= button_count) index = fallback;

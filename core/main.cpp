@@ -7,7 +7,7 @@
 int main()
 {
     if (game_main() == -1) {
-        // The only thing the game ever says: why it could not start.
+        // It could not start: say why.
         std::fprintf(stderr, "quillmere: %s\n", kit_start_failure());
         return EXIT_FAILURE;
     }

@@ -1,6 +1,7 @@
 // The entry function: start-up, the title, the transition into the game, the
 // game loop with its hand-offs between the field map, the live stage and the
 // pause menu, and shutdown.
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "core/stage.h"
 #include "core/stagemanager.h"
 #include "core/statusbar.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 
@@ -271,6 +273,13 @@ void set_up_archives() {
   set_archive_key(archive_key_string);
 }
 
+// Without images every frame is plain black; say why once, before loading.
+void warn_when_images_are_missing() {
+  if (plain_folder_exists("Image") || plain_exists("Image.hal")) return;
+  std::fprintf(stderr, "quillmere: no Image folder or Image.hal in %s; nothing will be drawn\n",
+               current_directory().c_str());
+}
+
 void play(game_run& run) {
   if (!run_title(run)) return;
   if (!run_transition(run)) return;
@@ -368,6 +377,7 @@ int game_main() {
   set_up_archives();
   set_draw_target(draw_target_back);
 
+  warn_when_images_are_missing();
   load_images();
   create_fonts();
   load_sounds();

@@ -1,9 +1,8 @@
 #include "core/settings.h"
 
-#include <unistd.h>
-
 #include <array>
-#include <cstdio>
+#include <span>
+#include <string>
 
 #include "core/config_line.h"
 #include "platform/files.h"
@@ -30,11 +29,14 @@ constexpr std::array<setting_key, 6> setting_keys{{
     {"TimeView:", &settings_block::time_view},
 }};
 
-bool write_all(std::FILE* file) {
+std::string file_text() {
+  std::string text;
   for (const setting_key& entry : setting_keys) {
-    if (std::fprintf(file, "%s%d\n", entry.key, settings.*entry.value) < 0) return false;
+    text += entry.key;
+    text += std::to_string(settings.*entry.value);
+    text += '\n';
   }
-  return std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+  return text;
 }
 
 }  // namespace
@@ -43,25 +45,18 @@ void reset_settings() { settings = settings_block{}; }
 
 void load_settings() {
   // Missing, unreadable or not a regular file: the values stay.
-  std::FILE* file = open_regular_file(settings_path);
-  if (file == nullptr) return;
-  char line[config_line_limit];
-  while (std::fgets(line, sizeof line, file) != nullptr) {
+  read_config_file(settings_path, [](const char* line) {
     for (const setting_key& entry : setting_keys) {
       read_keyed_number(line, entry.key, &(settings.*entry.value));
     }
-  }
-  std::fclose(file);
+  });
 }
 
 bool save_settings() {
-  // The old file stays whole until the new one is complete on disk.
-  std::FILE* file = std::fopen(temporary_path, "w");
-  if (file == nullptr) return false;
-  const bool written = write_all(file);
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed || std::rename(temporary_path, settings_path) != 0) {
-    std::remove(temporary_path);
+  const std::string text = file_text();
+  const auto failure = replace_file(settings_path, temporary_path, std::as_bytes(std::span(text)));
+  if (failure) {
+    report_unsaved(settings_path, *failure);
     return false;
   }
   return true;

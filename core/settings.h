@@ -25,5 +25,6 @@ inline int32_t& time_view = settings.time_view;
 
 void reset_settings();
 void load_settings();
-// Writes "setting.dat" safely (temporary file, then rename); false on failure.
+// Writes "setting.dat" safely (temporary file, then rename); false, with
+// one line on the error output, on failure.
 bool save_settings();

@@ -56,6 +56,27 @@ file_table& files() {
   return table;
 }
 
+// Files the game writes hold nothing secret; like the files it replaces they
+// stay readable by others, but only their owner may change them.
+constexpr mode_t written_file_mode = 0644;
+
+write_failure failure_of(const char* name) {
+  return {name, std::error_code(errno, std::system_category())};
+}
+
+bool write_all(int fd, std::span<const std::byte> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t done = ::write(fd, bytes.data(), bytes.size());
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) {
+      if (done == 0) errno = EIO;
+      return false;
+    }
+    bytes = bytes.subspan(static_cast<size_t>(done));
+  }
+  return true;
+}
+
 int lookup(plain_file file) {
   auto& table = files();
   std::lock_guard guard(table.lock);
@@ -204,6 +225,11 @@ bool plain_exists(const char* game_path) {
   return exists(resolve_game_path(game_path));
 }
 
+bool plain_folder_exists(const char* game_path) {
+  struct stat info {};
+  return ::stat(resolve_game_path(game_path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 std::string current_directory() {
   std::array<char, 4096> buffer;  // filled by getcwd, so left uninitialised
   if (!::getcwd(buffer.data(), buffer.size())) return "/";
@@ -237,4 +263,34 @@ rename_result rename_without_replacing(const char* from, const char* to) {
   struct stat info {};
   if (::lstat(to, &info) == 0) return rename_result::name_taken;
   return std::rename(from, to) == 0 ? rename_result::done : rename_result::failed;
+}
+
+std::optional<write_failure> replace_file(const char* path, const char* temporary_path,
+                                          std::span<const std::byte> bytes) {
+  // Removing a link never touches what it names; a folder of that name stays
+  // and fails the save.
+  if (::unlink(temporary_path) != 0 && errno != ENOENT) return failure_of(temporary_path);
+  const int fd = ::open(temporary_path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        written_file_mode);
+  if (fd < 0) return failure_of(temporary_path);
+  std::optional<write_failure> failure;
+  if (!write_all(fd, bytes) || ::fsync(fd) != 0) failure = failure_of(temporary_path);
+  if (::close(fd) != 0 && !failure) failure = failure_of(temporary_path);
+  if (!failure && ::rename(temporary_path, path) != 0) failure = failure_of(path);
+  if (failure) ::unlink(temporary_path);
+  return failure;
+}
+
+void report_unsaved(const char* name, std::string_view reason) {
+  std::fprintf(stderr, "quillmere: could not save %s: %.*s\n", name,
+               static_cast<int>(reason.size()), reason.data());
+}
+
+void report_unsaved(const char* name, const write_failure& failure) {
+  const std::string reason = failure.error.message();
+  if (failure.name == name) {
+    report_unsaved(name, reason);
+  } else {
+    report_unsaved(name, failure.name + ": " + reason);
+  }
 }

@@ -7,7 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 using plain_file = int64_t;  // 0 is never a valid file
 
@@ -39,6 +43,7 @@ struct plain_mapping {
 plain_mapping plain_map(plain_file file);
 void plain_unmap(plain_mapping& mapping);  // leaves it empty
 bool plain_exists(const char* game_path);
+bool plain_folder_exists(const char* game_path);  // a folder, or a link to one
 std::string current_directory();  // absolute, with "/" separators
 
 // How a file the game reads by its own name (settings, keys, save) stood.
@@ -56,3 +61,26 @@ std::FILE* open_regular_file(const char* path, file_found* found = nullptr);
 enum class rename_result { done, name_taken, failed };
 // Renames from to to, never replacing a file already named to.
 rename_result rename_without_replacing(const char* from, const char* to);
+
+// Why a file was not written: the name the error concerns (the file itself,
+// or the temporary file beside it) and the error.
+struct write_failure {
+  std::string name;
+  std::error_code error;
+};
+
+// Replaces the file at path by bytes, written through temporary_path in the
+// same folder: whatever stands under that name (a file left by a killed run,
+// a link) is removed first, the temporary file is made afresh and never
+// through a link, flushed to disk, closed and renamed over path. The old file
+// stays whole until then. Returns the failure, if any; none leaves a
+// temporary file behind.
+std::optional<write_failure> replace_file(const char* path, const char* temporary_path,
+                                          std::span<const std::byte> bytes);
+
+// The one line on the error output that says a file the player saved was not
+// written, and why: "quillmere: could not save NAME: REASON". From a failure,
+// the reason is the error's text, after the failing name when that is
+// another file (the temporary one).
+void report_unsaved(const char* name, std::string_view reason);
+void report_unsaved(const char* name, const write_failure& failure);

@@ -331,6 +331,86 @@ TEST_F(ActorsSave, FifoOrFolderNamedLikeTheSaveIsMissingAndNeverReplaced) {
   }
 }
 
+TEST_F(ActorsSave, LinkPlantedUnderTheTemporaryNameIsNeverWrittenThrough) {
+  ASSERT_EQ(varied_player().write_save(), 0);
+  const bytes_t progress = read_file("save.dat");
+  std::string outside_templ = (fs::temp_directory_path() / "qm-outside-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(outside_templ.data()), nullptr);
+  const fs::path outside = outside_templ;
+  const bytes_t precious{'k', 'e', 'e', 'p'};
+  struct planted_case {
+    const char* name;
+    fs::path target;
+  };
+  const planted_case cases[] = {
+      {"a link to a file outside", outside / "victim"},
+      {"a dangling link", outside / "absent"},
+  };
+  for (const planted_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove("save.dat");
+    write_file((outside / "victim").c_str(), precious);
+    fs::create_symlink(c.target, "save.dat.tmp");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(varied_player().write_save(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(read_file((outside / "victim").c_str()), precious);
+    EXPECT_FALSE(fs::exists(outside / "absent"));
+    EXPECT_EQ(fs::symlink_status("save.dat").type(), fs::file_type::regular);
+    EXPECT_EQ(read_file("save.dat"), progress);
+    EXPECT_FALSE(fs::exists(fs::symlink_status("save.dat.tmp")));
+  }
+  fs::remove_all(outside);
+}
+
+TEST_F(ActorsSave, FailedSaveSaysWhyOnTheErrorOutput) {
+  ASSERT_EQ(varied_player().write_save(), 0);
+  const bytes_t progress = read_file("save.dat");
+  // The player may write in the folder unless a case takes that away.
+  fs::permissions(root_, fs::perms::all);
+  constexpr fs::perms read_only =
+      fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
+  struct failing_case {
+    const char* name;
+    std::function<void()> block;
+    std::string line;
+  };
+  const failing_case cases[] = {
+      {"a folder under the temporary name", [] { fs::create_directory("save.dat.tmp"); },
+       "quillmere: could not save save.dat: save.dat.tmp: Is a directory\n"},
+      {"a read-only folder",
+       [this] { fs::permissions(root_, read_only); },
+       "quillmere: could not save save.dat: save.dat.tmp: Permission denied\n"},
+      {"an unreadable save that cannot be moved aside",
+       [this] {
+         fs::permissions("save.dat", fs::perms::none);
+         fs::permissions(root_, read_only);
+       },
+       "quillmere: could not save save.dat: the file there does not load and could not be "
+       "moved aside\n"},
+  };
+  for (const failing_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.block();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(as_plain_user([] { return varied_player().write_save(); }), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+    fs::permissions(root_, fs::perms::all);
+    fs::permissions("save.dat", fs::perms::owner_read | fs::perms::owner_write |
+                                    fs::perms::group_read | fs::perms::others_read);
+    fs::remove("save.dat.tmp");
+    EXPECT_EQ(read_file("save.dat"), progress);
+  }
+
+  // Something other than a file under the save's own name.
+  fs::remove("save.dat");
+  fs::create_directory("save.dat");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(varied_player().write_save(), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "quillmere: could not save save.dat: not a regular file\n");
+}
+
 TEST_F(ActorsSave, FailedWriteIsReportedAndKeepsTheOldFile) {
   deer first;
   first.stage_results[12] = 2;

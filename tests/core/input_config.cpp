@@ -37,6 +37,10 @@ TEST(InputConfig, FileContentsGiveTheButtonIndices) {
       {"text after the number", "ManaWeaponUse:11 (S)\r\n", {0, 1, 2, 3, 11, 5}},
       {"other lines are ignored", "[keys]\n attack:9\nPause:12", {0, 1, 2, 3, 4, 12}},
       {"a number beyond 32 bits does not parse", "Jump:99999999999\n", {0, 1, 2, 3, 4, 5}},
+      {"a byte-order mark before the first key", "\xEF\xBB\xBF" "Attack:6\r\nJump:7\r\n",
+       {6, 7, 2, 3, 4, 5}},
+      {"the mark counts only at the start", "Attack:6\n\xEF\xBB\xBF" "Jump:7\n",
+       {6, 1, 2, 3, 4, 5}},
   };
   for (const config_case& c : cases) {
     SCOPED_TRACE(c.name);

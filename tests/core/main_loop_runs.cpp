@@ -1,9 +1,12 @@
 // Whole runs of game_main, headless on the placeholder set: start-up, the
-// title, the 30-pass transition, the game loop and the ways a run ends.
+// title, the 30-pass transition, the game loop and the ways a run ends; and
+// a start in a folder without images.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -178,6 +181,37 @@ TEST_F(MainLoopRuns, EscOrAClosedWindowEndsEveryLoop) {
     EXPECT_EQ(run.result, 0);
     EXPECT_EQ(run.flips, c.flips);
     EXPECT_EQ(run.exit, c.exit);
+  }
+}
+
+// Without images the game shows only black, so start-up says so once.
+TEST(MainLoopStartUp, SaysSoWhenTheFolderHoldsNoImages) {
+  struct assets_case {
+    const char* name;
+    std::function<void(const scoped_workdir&)> make;
+    bool warned;
+  };
+  const assets_case cases[] = {
+      {"nothing", [](const scoped_workdir&) {}, true},
+      {"a file named Image", [](const scoped_workdir& d) { d.write_file("Image", "x"); }, true},
+      {"only a Sound folder", [](const scoped_workdir&) { mkdir("Sound", 0755); }, true},
+      {"an Image folder", [](const scoped_workdir&) { mkdir("Image", 0755); }, false},
+      {"an image folder", [](const scoped_workdir&) { mkdir("image", 0755); }, false},
+      {"an Image.hal archive",
+       [](const scoped_workdir& d) { d.write_file("Image.hal", ""); }, false},
+  };
+  for (const assets_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const scoped_workdir dir(false);
+    c.make(dir);
+    testing::internal::CaptureStderr();
+    const auto run = play("", 3);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(run.flips, 3);  // the game goes on
+    EXPECT_EQ(said, c.warned ? "quillmere: no Image folder or Image.hal in " + dir.path() +
+                                   "; nothing will be drawn\n"
+                             : "");
   }
 }
 

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "core/headless_game.h"
 #include "core/settings.h"
@@ -54,6 +58,12 @@ TEST_F(SettingsFile, FileContentsGiveTheValues) {
       {"a number beyond 32 bits does not parse", "SoundVol:4294967296\n",
        {0, 255, 255, 1, 1, 0}},
       {"no line end at the end", "FrameSkip:0", {0, 255, 255, 0, 1, 0}},
+      {"a byte-order mark before the first key", "\xEF\xBB\xBF" "Screen:1\nTimeView:1\n",
+       {1, 255, 255, 1, 1, 1}},
+      {"a byte-order mark and nothing else", "\xEF\xBB\xBF", {0, 255, 255, 1, 1, 0}},
+      {"the mark counts only at the start", "Screen:1\n\xEF\xBB\xBF" "TimeView:1\n",
+       {1, 255, 255, 1, 1, 0}},
+      {"part of a mark is text", "\xEF\xBB" "Screen:1\nTimeView:1\n", {0, 255, 255, 1, 1, 1}},
   };
   for (const file_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,6 +115,54 @@ TEST_F(SettingsFile, FailedWriteIsReportedAndLeavesNoTemporaryFile) {
   EXPECT_NE(stat("setting.dat.tmp", &info), 0);
   EXPECT_EQ(stat("setting.dat", &info), 0);
   EXPECT_TRUE(S_ISDIR(info.st_mode));
+}
+
+TEST_F(SettingsFile, LinkPlantedUnderTheTemporaryNameIsNeverWrittenThrough) {
+  char outside_name[] = "/tmp/qm-outside-XXXXXX";
+  ASSERT_NE(mkdtemp(outside_name), nullptr);
+  const std::string outside = outside_name;
+  const std::string victim = outside + "/victim";
+  const std::string absent = outside + "/absent";
+  for (const std::string& target : {victim, absent}) {
+    SCOPED_TRACE(target);
+    std::remove("setting.dat");
+    std::ofstream(victim) << "keep";
+    EXPECT_EQ(symlink(target.c_str(), "setting.dat.tmp"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(save_settings());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    std::ifstream kept(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
+    struct stat info{};
+    EXPECT_NE(stat(absent.c_str(), &info), 0);
+    EXPECT_NE(lstat("setting.dat.tmp", &info), 0);
+    EXPECT_TRUE(lstat("setting.dat", &info) == 0 && S_ISREG(info.st_mode));
+    EXPECT_EQ(dir.read_file("setting.dat"),
+              "Screen:0\nSoundVol:255\nBGMVol:255\nFrameSkip:1\nAutoSave:1\nTimeView:0\n");
+  }
+  // The loop never returns early, so the folder outside always goes.
+  std::remove(victim.c_str());
+  rmdir(outside.c_str());
+}
+
+TEST_F(SettingsFile, FailedWriteSaysWhyOnTheErrorOutput) {
+  struct failing_case {
+    const char* folder;  // made where a file should be
+    const char* line;
+  };
+  const failing_case cases[] = {
+      {"setting.dat.tmp",
+       "quillmere: could not save setting.dat: setting.dat.tmp: Is a directory\n"},
+      {"setting.dat", "quillmere: could not save setting.dat: Is a directory\n"},
+  };
+  for (const failing_case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    ASSERT_EQ(mkdir(c.folder, 0755), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(save_settings());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+    ASSERT_EQ(rmdir(c.folder), 0);
+  }
 }
 
 }  // namespace
