@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -97,6 +96,18 @@ bool usable(const deer& p) {
   return true;
 }
 
+// The whole record, behind the magic, with the integrity words its fields
+// give: the only kind of file that may load.
+bool sealed(const bytes_t& bytes) {
+  if (bytes.size() < save_layout::file_size) return false;
+  save_layout::record record{};
+  std::copy_n(bytes.begin(), record.size(), record.begin());
+  const auto words = save_layout::integrity_words(record);
+  return std::equal(save_layout::magic.begin(), save_layout::magic.end(), bytes.begin()) &&
+         int_at(bytes, save_layout::integrity_at) == words[0] &&
+         int_at(bytes, save_layout::integrity_at + 4) == words[1];
+}
+
 // The fields as the reader must have taken them from the file's bytes.
 bool restored_from(const deer& p, const bytes_t& bytes) {
   deer expected;
@@ -125,8 +136,7 @@ void check(const bytes_t& input) {
     if (std::filesystem::exists("save.dat") || file_bytes("save.dat.bad") != input) std::abort();
     return;
   }
-  if (result != 0 || input.size() < save_layout::file_size) std::abort();
-  if (!std::equal(save_layout::magic.begin(), save_layout::magic.end(), input.begin())) std::abort();
+  if (result != 0 || !sealed(input)) std::abort();
   if (!restored_from(player, input) || !usable(player)) std::abort();
   if (file_bytes("save.dat") != input) std::abort();
 
