@@ -2,6 +2,10 @@
 // flipped, scaled or modulated ones), composited here into a copy of the
 // draw target's pixels that is read back tile by tile as draws reach it and
 // written back when anything else is about to use the renderer.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -110,6 +114,7 @@ struct prepared_cell {
   uint64_t generation = 0;
   uint64_t look = 0;  // forced alpha, blend and the modulation, packed
   std::vector<uint32_t> texels;  // source.w x source.h
+  bool clear = false;            // blended, and every texel fully clear
   uint64_t last_use = 0;
 };
 
@@ -142,7 +147,7 @@ uint32_t prepare_texel(uint32_t texel, const soft_copy& c) {
   return a << 24 | r << 16 | g << 8 | b;
 }
 
-const std::vector<uint32_t>& prepared_texels(const soft_copy& c) {
+const prepared_cell& prepared_texels(const soft_copy& c) {
   prepared_cache& cache = prepared();
   const uint64_t look = look_of(c);
   ++cache.uses;
@@ -151,7 +156,7 @@ const std::vector<uint32_t>& prepared_texels(const soft_copy& c) {
     if (cell.picture == c.serial && cell.generation == c.generation && cell.look == look &&
         SDL_RectEquals(&cell.source, &c.source)) {
       cell.last_use = cache.uses;
-      return cell.texels;
+      return cell;
     }
     if (cell.last_use < oldest->last_use) oldest = &cell;
   }
@@ -163,32 +168,64 @@ const std::vector<uint32_t>& prepared_texels(const soft_copy& c) {
   cell.last_use = cache.uses;
   cell.texels.resize(static_cast<size_t>(c.source.w) * c.source.h);
   uint32_t* out = cell.texels.data();
+  uint32_t alphas = 0;
   for (int y = 0; y < c.source.h; ++y) {
     const uint32_t* row = c.pixels + static_cast<size_t>(c.source.y + y) * c.pitch + c.source.x;
-    for (int x = 0; x < c.source.w; ++x) *out++ = prepare_texel(row[x], c);
+    for (int x = 0; x < c.source.w; ++x) {
+      *out = prepare_texel(row[x], c);
+      alphas |= *out++;
+    }
   }
-  return cell.texels;
+  cell.clear = c.blend && (alphas >> 24) == 0;
+  return cell;
 }
 
-// One prepared texel onto one target pixel.
-inline void put(uint32_t& dst, uint32_t src, bool blend) {
-  if (!blend) {
-    dst = src;
-    return;
+// Prepared texels onto target pixels: for blending, each channel becomes
+// src + (255 - src alpha) * dst / 255 (the texels are premultiplied, so a
+// clear one leaves the pixel as it was); else the texels replace them.
+void blend_span(uint32_t* dst, const uint32_t* src, int count) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i all = _mm_set1_epi16(255);
+  const __m128i one = _mm_set1_epi16(1);
+  // (x + 1 + (x >> 8)) >> 8 is x / 255 for every product of two bytes.
+  auto div255x8 = [&](__m128i v) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+  };
+  for (; x + 4 <= count; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+    // Each pixel's alpha in all four of its 16-bit lanes.
+    __m128i alpha = _mm_srli_epi32(s, 24);
+    alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+    const __m128i alpha_lo = _mm_sub_epi16(all, _mm_unpacklo_epi32(alpha, alpha));
+    const __m128i alpha_hi = _mm_sub_epi16(all, _mm_unpackhi_epi32(alpha, alpha));
+    const __m128i d_lo = div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), alpha_lo));
+    const __m128i d_hi = div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), alpha_hi));
+    const __m128i sum_lo = _mm_add_epi16(_mm_unpacklo_epi8(s, zero), d_lo);
+    const __m128i sum_hi = _mm_add_epi16(_mm_unpackhi_epi8(s, zero), d_hi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(sum_lo, sum_hi));
   }
-  const uint32_t a = src >> 24;
-  if (a == 0) return;
-  if (a == 255) {
-    dst = src;
-    return;
+#endif
+  for (; x < count; ++x) {
+    const uint32_t texel = src[x];
+    const uint32_t keep = 255 - (texel >> 24);
+    const uint32_t d = dst[x];
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      out |= (((texel >> shift) & 0xFF) + div255(keep * ((d >> shift) & 0xFF))) << shift;
+    }
+    dst[x] = out;
   }
-  const uint32_t keep = 255 - a;
-  const uint32_t d = dst;
-  const uint32_t r = ((src >> 16) & 0xFF) + div255(keep * ((d >> 16) & 0xFF));
-  const uint32_t g = ((src >> 8) & 0xFF) + div255(keep * ((d >> 8) & 0xFF));
-  const uint32_t b = (src & 0xFF) + div255(keep * (d & 0xFF));
-  const uint32_t da = a + div255(keep * (d >> 24));
-  dst = da << 24 | r << 16 | g << 8 | b;
+}
+
+void put_span(uint32_t* dst, const uint32_t* src, int count, bool blend) {
+  if (blend) {
+    blend_span(dst, src, count);
+  } else {
+    std::copy(src, src + count, dst);
+  }
 }
 
 // The renderer's nearest stretch: the source index for destination index
@@ -199,36 +236,43 @@ int stretched_from(int at, int length, int source_length) {
   return static_cast<int>((step / 2 + static_cast<uint32_t>(at) * step) >> 16);
 }
 
-struct column_table {
+// Room for one row: the source column of each pixel, the texels gathered.
+struct row_buffers {
   std::vector<int> columns;
+  std::vector<uint32_t> texels;
 };
 
-column_table& columns() {
-  static column_table table;
-  return table;
+row_buffers& rows() {
+  static row_buffers buffers;
+  return buffers;
 }
 
 // An upright copy: the renderer's stretch, mirrored where asked.
 void copy_upright(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& shown,
                   const std::vector<uint32_t>& texels) {
   session_state& s = session();
-  std::vector<int>& cols = columns().columns;
-  cols.resize(static_cast<size_t>(shown.w));
+  row_buffers& row_room = rows();
+  row_room.columns.resize(static_cast<size_t>(shown.w));
+  row_room.texels.resize(static_cast<size_t>(shown.w));
+  int* cols = row_room.columns.data();
+  bool straight = !c.flip_h && placed.w == c.source.w;
   for (int x = 0; x < shown.w; ++x) {
     int column = stretched_from(shown.x + x - placed.x, placed.w, c.source.w);
     if (c.flip_h) column = c.source.w - 1 - column;
-    cols[static_cast<size_t>(x)] = column;
+    cols[x] = column;
   }
   for (int y = 0; y < shown.h; ++y) {
     int row = stretched_from(shown.y + y - placed.y, placed.h, c.source.h);
     if (c.flip_v) row = c.source.h - 1 - row;
     const uint32_t* from = texels.data() + static_cast<size_t>(row) * c.source.w;
     uint32_t* to = s.pixels.data() + static_cast<size_t>(shown.y + y) * s.view.w + shown.x;
-    if (c.blend) {
-      for (int x = 0; x < shown.w; ++x) put(to[x], from[cols[static_cast<size_t>(x)]], true);
-    } else {
-      for (int x = 0; x < shown.w; ++x) to[x] = from[cols[static_cast<size_t>(x)]];
+    if (straight) {
+      put_span(to, from + cols[0], shown.w, c.blend);
+      continue;
     }
+    uint32_t* gathered = row_room.texels.data();
+    for (int x = 0; x < shown.w; ++x) gathered[x] = from[cols[x]];
+    put_span(to, gathered, shown.w, c.blend);
   }
 }
 
@@ -237,6 +281,8 @@ void copy_upright(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& sh
 void copy_turned(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& shown,
                  const std::vector<uint32_t>& texels) {
   session_state& s = session();
+  row_buffers& row_room = rows();
+  row_room.texels.resize(static_cast<size_t>(shown.w));
   const double radians = c.angle_degrees * (3.14159265358979323846 / 180.0);
   const double cos_a = std::cos(radians), sin_a = std::sin(radians);
   const double pivot_x = placed.x + static_cast<double>(c.pivot.x);
@@ -248,12 +294,16 @@ void copy_turned(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& sho
   const double du_dy = sin_a * su, dv_dy = cos_a * sv;
   const double u_origin = c.pivot.x * su, v_origin = c.pivot.y * sv;
   const double limit_u = c.source.w, limit_v = c.source.h;
+  constexpr double fixed_one = 65536.0;
+  const auto step_u = static_cast<int32_t>(std::lround(du_dx * fixed_one));
+  const auto step_v = static_cast<int32_t>(std::lround(dv_dx * fixed_one));
+  const int last_column = c.source.w - 1, last_row = c.source.h - 1;
   for (int y = shown.y; y < shown.y + shown.h; ++y) {
     const double ry = y + 0.5 - pivot_y;
     const double rx = shown.x + 0.5 - pivot_x;
-    double u = u_origin + rx * du_dx + ry * du_dy;
-    double v = v_origin + rx * dv_dx + ry * dv_dy;
-    // The span of this row that lies inside: solve 0 <= u < w, 0 <= v < h.
+    const double u = u_origin + rx * du_dx + ry * du_dy;
+    const double v = v_origin + rx * dv_dx + ry * dv_dy;
+    // The pixels of this row whose centres lie inside: 0 <= u < w, 0 <= v < h.
     double enter = 0.0, leave = shown.w;
     auto narrow = [&](double start, double step, double limit) {
       if (step == 0.0) {
@@ -267,19 +317,21 @@ void copy_turned(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& sho
     };
     narrow(u, du_dx, limit_u);
     narrow(v, dv_dx, limit_v);
-    if (leave <= enter) continue;
-    const int first = std::max(0, static_cast<int>(std::floor(enter)) - 1);
-    const int last = std::min(shown.w, static_cast<int>(std::ceil(leave)) + 1);
-    uint32_t* to = s.pixels.data() + static_cast<size_t>(y) * s.view.w + shown.x;
-    u += first * du_dx;
-    v += first * dv_dx;
-    for (int x = first; x < last; ++x, u += du_dx, v += dv_dx) {
-      if (u < 0.0 || v < 0.0 || u >= limit_u || v >= limit_v) continue;
-      int column = static_cast<int>(u), row = static_cast<int>(v);
-      if (c.flip_h) column = c.source.w - 1 - column;
-      if (c.flip_v) row = c.source.h - 1 - row;
-      put(to[x], texels[static_cast<size_t>(row) * c.source.w + column], c.blend);
+    const int first = std::max(0, static_cast<int>(std::ceil(enter)));
+    const int last = std::min(shown.w, static_cast<int>(std::ceil(leave)));
+    if (last <= first) continue;
+    auto fu = static_cast<int32_t>(std::lround((u + first * du_dx) * fixed_one));
+    auto fv = static_cast<int32_t>(std::lround((v + first * dv_dx) * fixed_one));
+    uint32_t* gathered = row_room.texels.data();
+    for (int x = first; x < last; ++x, fu += step_u, fv += step_v) {
+      int column = std::clamp(fu >> 16, 0, last_column);
+      int row = std::clamp(fv >> 16, 0, last_row);
+      if (c.flip_h) column = last_column - column;
+      if (c.flip_v) row = last_row - row;
+      gathered[x - first] = texels[static_cast<size_t>(row) * c.source.w + column];
     }
+    uint32_t* to = s.pixels.data() + static_cast<size_t>(y) * s.view.w + shown.x + first;
+    put_span(to, gathered, last - first, c.blend);
   }
 }
 
@@ -315,16 +367,18 @@ bool soft_copy_draw(const soft_copy& c) {
   const SDL_Rect area = soft_copy_area(c);
   SDL_Rect shown{};
   if (!SDL_IntersectRect(&area, &local_view, &shown)) return true;
+  const prepared_cell& cell = prepared_texels(c);
+  if (cell.clear) return true;  // blended, such texels change nothing
+  const std::vector<uint32_t>& texels = cell.texels;
   session_state& s = session();
   if (s.target != kit().target || !SDL_RectEquals(&s.view, &view)) {
     soft_session_close();
     open_session(kit().target, view);
   }
   if (!hold_area(shown)) {
-    session() = {};
+    s.target = nullptr;
     return false;
   }
-  const std::vector<uint32_t>& texels = prepared_texels(c);
   if (c.turned) {
     copy_turned(c, c.placed, shown, texels);
   } else {
