@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/internal.h"
 
@@ -108,20 +109,42 @@ SDL_Texture* upload_texture(int width, int height) {
 // colour and alpha modulation and, for blending, premultiplied by its
 // alpha, all in the renderer's own arithmetic. Kept for the next draws
 // of the same cell in the same look.
-struct prepared_cell {
-  uint64_t picture = 0;  // the picture's serial; 0: unused
-  SDL_Rect source{};
+struct prepared_key {
+  uint64_t picture = 0;  // the picture's serial
   uint64_t generation = 0;
   uint64_t look = 0;  // forced alpha, blend and the modulation, packed
-  std::vector<uint32_t> texels;  // source.w x source.h
-  bool clear = false;            // blended, and every texel fully clear
-  uint64_t last_use = 0;
+  SDL_Rect source{};
+  bool operator==(const prepared_key& other) const {
+    return picture == other.picture && generation == other.generation && look == other.look &&
+           SDL_RectEquals(&source, &other.source);
+  }
 };
 
-struct prepared_cache {
-  std::array<prepared_cell, 48> cells{};
-  uint64_t uses = 0;
+struct prepared_key_hash {
+  size_t operator()(const prepared_key& k) const {
+    uint64_t h = k.picture * 0x9E3779B97F4A7C15ull ^ k.generation * 0xC2B2AE3D27D4EB4Full ^
+                 k.look * 0x165667B19E3779F9ull;
+    h ^= (static_cast<uint64_t>(static_cast<uint32_t>(k.source.x)) << 32 |
+          static_cast<uint32_t>(k.source.y)) * 0x27D4EB2F165667C5ull;
+    h ^= (static_cast<uint64_t>(static_cast<uint32_t>(k.source.w)) << 32 |
+          static_cast<uint32_t>(k.source.h)) * 0x94D049BB133111EBull;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
 };
+
+struct prepared_cell {
+  std::vector<uint32_t> texels;  // source.w x source.h
+  bool clear = false;            // blended, and every texel fully clear
+};
+
+// Every (cell, look) drawn lately; emptied when it holds too many texels
+// (a picture drawn into changes its generation with every draw).
+struct prepared_cache {
+  std::unordered_map<prepared_key, prepared_cell, prepared_key_hash> cells;
+  size_t texels = 0;
+};
+
+constexpr size_t prepared_texel_budget = size_t{8} << 20;
 
 prepared_cache& prepared() {
   static prepared_cache cache;
@@ -149,31 +172,22 @@ uint32_t prepare_texel(uint32_t texel, const soft_copy& c) {
 
 const prepared_cell& prepared_texels(const soft_copy& c) {
   prepared_cache& cache = prepared();
-  const uint64_t look = look_of(c);
-  ++cache.uses;
-  prepared_cell* oldest = &cache.cells[0];
-  for (prepared_cell& cell : cache.cells) {
-    if (cell.picture == c.serial && cell.generation == c.generation && cell.look == look &&
-        SDL_RectEquals(&cell.source, &c.source)) {
-      cell.last_use = cache.uses;
-      return cell;
-    }
-    if (cell.last_use < oldest->last_use) oldest = &cell;
+  const prepared_key key{c.serial, c.generation, look_of(c), c.source};
+  if (auto found = cache.cells.find(key); found != cache.cells.end()) return found->second;
+  const size_t count = static_cast<size_t>(c.source.w) * static_cast<size_t>(c.source.h);
+  if (cache.texels + count > prepared_texel_budget) {
+    cache.cells.clear();
+    cache.texels = 0;
   }
-  prepared_cell& cell = *oldest;
-  cell.picture = c.serial;
-  cell.source = c.source;
-  cell.generation = c.generation;
-  cell.look = look;
-  cell.last_use = cache.uses;
-  cell.texels.resize(static_cast<size_t>(c.source.w) * c.source.h);
-  uint32_t* out = cell.texels.data();
+  prepared_cell& cell = cache.cells[key];
+  cache.texels += count;
+  cell.texels.reserve(count);
   uint32_t alphas = 0;
   for (int y = 0; y < c.source.h; ++y) {
     const uint32_t* row = c.pixels + static_cast<size_t>(c.source.y + y) * c.pitch + c.source.x;
     for (int x = 0; x < c.source.w; ++x) {
-      *out = prepare_texel(row[x], c);
-      alphas |= *out++;
+      cell.texels.push_back(prepare_texel(row[x], c));
+      alphas |= cell.texels.back();
     }
   }
   cell.clear = c.blend && (alphas >> 24) == 0;
