@@ -261,6 +261,52 @@ void queue_copy(SDL_Texture* texture, const picture& pic, const SDL_Rect& source
                        corner(dst.w, dst.h, u1, v1), corner(0, dst.h, u0, v1)});
 }
 
+// With the software renderer, a copy that SDL would turn, flip, stretch or
+// modulate through its slow general paths is composited by our own code;
+// one that would leave no mark (wholly outside the view, or blended at
+// opacity 0) is only counted. False leaves the copy to SDL.
+bool soft_copy_done(picture& pic, const SDL_Rect& source, const SDL_FRect& dst, bool transparent,
+                    SDL_RendererFlip flip, double angle, const SDL_FPoint* centre) {
+  const texture_draw_state look = draw_state_for(!transparent || !pic.has_alpha);
+  platform_internal::soft_copy c;
+  c.source = source;
+  c.placed = SDL_Rect{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
+  c.turned = angle != 0.0;
+  c.angle_degrees = angle;
+  c.pivot = centre ? *centre : SDL_FPoint{dst.w / 2.0f, dst.h / 2.0f};
+  c.flip_h = (flip & SDL_FLIP_HORIZONTAL) != 0;
+  c.flip_v = (flip & SDL_FLIP_VERTICAL) != 0;
+  c.forced_alpha = transparent ? 0u : 0xFF000000u;  // as the opaque twin holds
+  c.blend = look.blend == SDL_BLENDMODE_BLEND;
+  c.r = look.r;
+  c.g = look.g;
+  c.b = look.b;
+  c.a = look.alpha;
+  const SDL_Rect area = platform_internal::soft_copy_area(c);
+  const SDL_Rect view{0, 0, target().rect.w, target().rect.h};
+  if (c.placed.w <= 0 || c.placed.h <= 0 || !SDL_HasIntersection(&area, &view)) return true;
+  if (c.blend && c.a == 0) return true;
+  if (!platform_internal::soft_copies_enabled()) return false;
+  const bool modulated = c.r < 255 || c.g < 255 || c.b < 255 || c.a < 255;
+  const bool scaled = c.placed.w != source.w || c.placed.h != source.h;
+  if (!c.turned && flip == SDL_FLIP_NONE) {
+    if (!scaled && !modulated) return false;  // SDL's own blit is the fast one
+    if (pic.single_colour && source.w == 1 && source.h == 1) return false;
+    const bool leaves = !platform_internal::rect_inside(area, view);
+    // Unmodulated, SDL blends a stretch that leaves the view in its plain blitter.
+    if (scaled && leaves && !modulated && c.blend) return false;
+  }
+  if (target().pic.get() == &pic) return false;
+  const std::vector<uint32_t>& pixels = platform_internal::picture_pixels(pic);
+  if (pixels.empty()) return false;
+  c.pixels = pixels.data();
+  c.pitch = pic.width;
+  c.serial = pic.serial;
+  c.generation = pic.pixels_generation;
+  return platform_internal::soft_copy_draw(c);
+}
+
 // One textured copy: the image's source rectangle into dst, turned by angle
 // degrees about centre (dst's middle when null), flipped as asked.
 int copy_image(kit_handle image, SDL_Rect source, SDL_FRect dst, bool transparent,
@@ -272,10 +318,13 @@ int copy_image(kit_handle image, SDL_Rect source, SDL_FRect dst, bool transparen
   if (dst.w <= 0.0f || dst.h <= 0.0f || source.w <= 0 || source.h <= 0) return 0;
   picture& pic = *entry->pic;
   const bool plain_copy = flip == SDL_FLIP_NONE && angle == 0.0;
-  if (!batch().enabled && plain_copy &&
-      (fill_single_colour(pic, source, dst, transparent) ||
-       copy_visible_part(pic, source, dst, transparent))) {
-    return 0;
+  if (!batch().enabled) {
+    if (soft_copy_done(pic, source, dst, transparent, flip, angle, centre)) return 0;
+    platform_internal::soft_session_close();
+    if (plain_copy && (fill_single_colour(pic, source, dst, transparent) ||
+                       copy_visible_part(pic, source, dst, transparent))) {
+      return 0;
+    }
   }
   SDL_Texture* texture = texture_for(pic, transparent);
   if (batch().enabled) {
@@ -330,6 +379,7 @@ void prepare_texture(SDL_Texture* texture, bool transparent) {
 bool raster_enabled() { return kit().started && !kit().no_raster; }
 
 void flush_batch() {
+  soft_session_close();
   sprite_batch& b = batch();
   if (b.vertices.empty()) return;
   SDL_SetTextureBlendMode(b.texture, b.blend);
@@ -352,6 +402,7 @@ void discard_batch() {
 // The renderer frees every texture it made, so no picture may outlive it here.
 void drawing_shutdown() {
   discard_batch();
+  soft_shutdown();
   target() = {};
   visible_part_buffers& part = visible_part();
   if (part.texture) SDL_DestroyTexture(part.texture);
@@ -369,6 +420,7 @@ bool begin_draw() {
 void drawing_start() {
   target() = {};
   discard_batch();
+  soft_session_drop();
   SDL_RendererInfo info{};
   batch().enabled = raster_enabled() && SDL_GetRendererInfo(kit().renderer, &info) == 0 &&
                     (info.flags & SDL_RENDERER_SOFTWARE) == 0;
@@ -590,6 +642,7 @@ int draw_image_quad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
     return 0;
   }
   constexpr std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
+  platform_internal::soft_session_close();
   SDL_RenderGeometry(kit().renderer, texture, corners.data(), 4, triangles.data(), 6);
   return 0;
 }

@@ -17,6 +17,11 @@
 
 namespace platform_internal {
 
+uint64_t next_picture_serial() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 picture::~picture() {
   if (opaque_twin) SDL_DestroyTexture(opaque_twin);
   if (texture) SDL_DestroyTexture(texture);

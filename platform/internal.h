@@ -99,7 +99,10 @@ void pace_frame();  // holds a 60 Hz pace; in headless mode the next virtual tic
 
 // ---- images and drawing ----
 // One texture with its size, shared by a sheet's cells and derived images.
+uint64_t next_picture_serial();
+
 struct picture {
+  uint64_t serial = next_picture_serial();  // never repeats, unlike an address
   SDL_Texture* texture = nullptr;
   SDL_Texture* opaque_twin = nullptr;  // alpha forced to 255, made on demand
   int width = 0;
@@ -131,6 +134,48 @@ SDL_Texture* opaque_texture(picture& pic);
 // The picture's 0xAARRGGBB pixels (width x height), read from its texture
 // the first time and again after a draw into it; empty when that fails.
 const std::vector<uint32_t>& picture_pixels(picture& pic);
+
+// ---- the software renderer's own textured copies (soft_draw.cpp) ----
+// One copy as the renderer would make it: a picture's source rectangle onto
+// `placed` (the target's view coordinates, whole pixels as the renderer
+// takes them), turned by angle_degrees about pivot (relative to placed)
+// when turned, mirrored as asked, in the draw's blend and modulation.
+struct soft_copy {
+  const uint32_t* pixels = nullptr;  // the picture's, `pitch` pixels a row
+  int pitch = 0;
+  uint64_t serial = 0;               // the picture's serial and generation
+  uint64_t generation = 0;
+  SDL_Rect source{};
+  SDL_Rect placed{};
+  bool turned = false;
+  double angle_degrees = 0.0;
+  SDL_FPoint pivot{};
+  bool flip_h = false;
+  bool flip_v = false;
+  uint32_t forced_alpha = 0;  // 0xFF000000 draws the picture as opaque
+  bool blend = true;          // false copies the modulated texels as they are
+  Uint8 r = 255;
+  Uint8 g = 255;
+  Uint8 b = 255;
+  Uint8 a = 255;
+};
+// The pixels a copy may touch, in the view's coordinates.
+SDL_Rect soft_copy_area(const soft_copy& copy);
+// Draws the copy into the held pixels of the draw target; false when the
+// target's pixels cannot be read (the caller then draws it through SDL).
+bool soft_copy_draw(const soft_copy& copy);
+// Writes the held pixels back to the target; flush_batch calls it, so it
+// runs before anything else uses the renderer.
+void soft_session_close();
+void soft_session_drop();  // the textures are going
+void soft_shutdown();
+// On by default; tests turn it off to compare with SDL's own copies.
+bool soft_copies_enabled();
+void set_soft_copies(bool on);
+inline bool rect_inside(const SDL_Rect& part, const SDL_Rect& whole) {
+  return part.x >= whole.x && part.y >= whole.y && part.x + part.w <= whole.x + whole.w &&
+         part.y + part.h <= whole.y + whole.h;
+}
 
 void drawing_start();  // the draw target is the back buffer again
 // Draw state for one draw: counts it and reports whether pixels are written.

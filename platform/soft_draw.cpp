@@ -1,0 +1,447 @@
+// The software renderer's textured copies that SDL makes costly (turned,
+// flipped, scaled or modulated ones), composited here into a copy of the
+// draw target's pixels that is read back tile by tile as draws reach it and
+// written back when anything else is about to use the renderer.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/internal.h"
+
+namespace {
+
+using platform_internal::kit;
+using platform_internal::soft_copy;
+
+constexpr int tile_side = 32;
+
+// x / 255 for x up to 255 * 255, exactly.
+constexpr uint32_t div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+struct session_state {
+  SDL_Texture* target = nullptr;  // the texture whose pixels are held; null: closed
+  SDL_Rect view{};                // the target's part of that texture
+  std::vector<uint32_t> pixels;   // view.w x view.h
+  std::vector<uint8_t> loaded;    // per tile: read from the texture
+  std::vector<uint8_t> dirty;     // per tile: written since
+  int tiles_across = 0;
+  int tiles_down = 0;
+  SDL_Texture* upload = nullptr;  // streaming, what is written back passes through it
+  int upload_w = 0;
+  int upload_h = 0;
+};
+
+session_state& session() {
+  static session_state state;
+  return state;
+}
+
+void open_session(SDL_Texture* target, const SDL_Rect& view) {
+  session_state& s = session();
+  s.target = target;
+  s.view = view;
+  s.pixels.resize(static_cast<size_t>(view.w) * static_cast<size_t>(view.h));
+  s.tiles_across = (view.w + tile_side - 1) / tile_side;
+  s.tiles_down = (view.h + tile_side - 1) / tile_side;
+  s.loaded.assign(static_cast<size_t>(s.tiles_across) * s.tiles_down, 0);
+  s.dirty.assign(s.loaded.size(), 0);
+}
+
+// The tiles row `ty`, columns [from, to), as a rectangle of the view.
+SDL_Rect tile_run(const session_state& s, int ty, int from, int to) {
+  const int x = from * tile_side;
+  const int y = ty * tile_side;
+  return SDL_Rect{x, y, std::min(to * tile_side, s.view.w) - x, std::min(tile_side, s.view.h - y)};
+}
+
+// Reads the tiles under `area` (view coordinates, inside the view) that are
+// not held yet, and marks them all as written.
+bool hold_area(const SDL_Rect& area) {
+  session_state& s = session();
+  const int tx0 = area.x / tile_side, tx1 = (area.x + area.w - 1) / tile_side + 1;
+  const int ty0 = area.y / tile_side, ty1 = (area.y + area.h - 1) / tile_side + 1;
+  for (int ty = ty0; ty < ty1; ++ty) {
+    uint8_t* loaded = s.loaded.data() + static_cast<size_t>(ty) * s.tiles_across;
+    for (int tx = tx0; tx < tx1;) {
+      if (loaded[tx]) {
+        ++tx;
+        continue;
+      }
+      int end = tx;
+      while (end < tx1 && !loaded[end]) loaded[end++] = 1;
+      const SDL_Rect run = tile_run(s, ty, tx, end);
+      const SDL_Rect on_texture{run.x + s.view.x, run.y + s.view.y, run.w, run.h};
+      uint32_t* at = s.pixels.data() + static_cast<size_t>(run.y) * s.view.w + run.x;
+      if (SDL_RenderReadPixels(kit().renderer, &on_texture, SDL_PIXELFORMAT_ARGB8888, at,
+                               s.view.w * 4) != 0) {
+        return false;
+      }
+      tx = end;
+    }
+    std::fill(s.dirty.begin() + static_cast<ptrdiff_t>(ty) * s.tiles_across + tx0,
+              s.dirty.begin() + static_cast<ptrdiff_t>(ty) * s.tiles_across + tx1, 1);
+  }
+  return true;
+}
+
+SDL_Texture* upload_texture(int width, int height) {
+  session_state& s = session();
+  if (s.upload && s.upload_w >= width && s.upload_h >= height) return s.upload;
+  if (s.upload) SDL_DestroyTexture(s.upload);
+  s.upload_w = std::max(s.upload_w, width);
+  s.upload_h = std::max(s.upload_h, height);
+  s.upload = SDL_CreateTexture(kit().renderer, SDL_PIXELFORMAT_ARGB8888,
+                               SDL_TEXTUREACCESS_STREAMING, s.upload_w, s.upload_h);
+  if (s.upload) {
+    SDL_SetTextureBlendMode(s.upload, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(s.upload, 255, 255, 255);
+    SDL_SetTextureAlphaMod(s.upload, 255);
+  }
+  return s.upload;
+}
+
+// The source as one draw sees it: each texel with the forced alpha, the
+// colour and alpha modulation and, for blending, premultiplied by its
+// alpha, all in the renderer's own arithmetic. Kept for the next draws
+// of the same cell in the same look.
+struct prepared_key {
+  uint64_t picture = 0;  // the picture's serial
+  uint64_t generation = 0;
+  uint64_t look = 0;  // forced alpha, blend and the modulation, packed
+  SDL_Rect source{};
+  bool operator==(const prepared_key& other) const {
+    return picture == other.picture && generation == other.generation && look == other.look &&
+           SDL_RectEquals(&source, &other.source);
+  }
+};
+
+struct prepared_key_hash {
+  size_t operator()(const prepared_key& k) const {
+    uint64_t h = k.picture * 0x9E3779B97F4A7C15ull ^ k.generation * 0xC2B2AE3D27D4EB4Full ^
+                 k.look * 0x165667B19E3779F9ull;
+    h ^= (static_cast<uint64_t>(static_cast<uint32_t>(k.source.x)) << 32 |
+          static_cast<uint32_t>(k.source.y)) * 0x27D4EB2F165667C5ull;
+    h ^= (static_cast<uint64_t>(static_cast<uint32_t>(k.source.w)) << 32 |
+          static_cast<uint32_t>(k.source.h)) * 0x94D049BB133111EBull;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+};
+
+struct prepared_cell {
+  std::vector<uint32_t> texels;  // source.w x source.h
+  bool clear = false;            // blended, and every texel fully clear
+};
+
+// Every (cell, look) drawn lately; emptied when it holds too many texels
+// (a picture drawn into changes its generation with every draw).
+struct prepared_cache {
+  std::unordered_map<prepared_key, prepared_cell, prepared_key_hash> cells;
+  size_t texels = 0;
+};
+
+constexpr size_t prepared_texel_budget = size_t{8} << 20;
+
+prepared_cache& prepared() {
+  static prepared_cache cache;
+  return cache;
+}
+
+uint64_t look_of(const soft_copy& c) {
+  return (c.forced_alpha ? 1u : 0u) | (c.blend ? 2u : 0u) | uint64_t{c.r} << 8 |
+         uint64_t{c.g} << 16 | uint64_t{c.b} << 24 | uint64_t{c.a} << 32;
+}
+
+uint32_t prepare_texel(uint32_t texel, const soft_copy& c) {
+  texel |= c.forced_alpha;
+  uint32_t a = div255((texel >> 24) * c.a);
+  uint32_t r = div255(((texel >> 16) & 0xFF) * c.r);
+  uint32_t g = div255(((texel >> 8) & 0xFF) * c.g);
+  uint32_t b = div255((texel & 0xFF) * c.b);
+  if (c.blend && a < 255) {
+    r = div255(r * a);
+    g = div255(g * a);
+    b = div255(b * a);
+  }
+  return a << 24 | r << 16 | g << 8 | b;
+}
+
+const prepared_cell& prepared_texels(const soft_copy& c) {
+  prepared_cache& cache = prepared();
+  const prepared_key key{c.serial, c.generation, look_of(c), c.source};
+  if (auto found = cache.cells.find(key); found != cache.cells.end()) return found->second;
+  const size_t count = static_cast<size_t>(c.source.w) * static_cast<size_t>(c.source.h);
+  if (cache.texels + count > prepared_texel_budget) {
+    cache.cells.clear();
+    cache.texels = 0;
+  }
+  prepared_cell& cell = cache.cells[key];
+  cache.texels += count;
+  cell.texels.reserve(count);
+  uint32_t alphas = 0;
+  for (int y = 0; y < c.source.h; ++y) {
+    const uint32_t* row = c.pixels + static_cast<size_t>(c.source.y + y) * c.pitch + c.source.x;
+    for (int x = 0; x < c.source.w; ++x) {
+      cell.texels.push_back(prepare_texel(row[x], c));
+      alphas |= cell.texels.back();
+    }
+  }
+  cell.clear = c.blend && (alphas >> 24) == 0;
+  return cell;
+}
+
+// Prepared texels onto target pixels: for blending, each channel becomes
+// src + (255 - src alpha) * dst / 255 (the texels are premultiplied, so a
+// clear one leaves the pixel as it was); else the texels replace them.
+void blend_span(uint32_t* dst, const uint32_t* src, int count) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i all = _mm_set1_epi16(255);
+  const __m128i one = _mm_set1_epi16(1);
+  // (x + 1 + (x >> 8)) >> 8 is x / 255 for every product of two bytes.
+  auto div255x8 = [&](__m128i v) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+  };
+  for (; x + 4 <= count; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+    // Each pixel's alpha in all four of its 16-bit lanes.
+    __m128i alpha = _mm_srli_epi32(s, 24);
+    alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+    const __m128i alpha_lo = _mm_sub_epi16(all, _mm_unpacklo_epi32(alpha, alpha));
+    const __m128i alpha_hi = _mm_sub_epi16(all, _mm_unpackhi_epi32(alpha, alpha));
+    const __m128i d_lo = div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), alpha_lo));
+    const __m128i d_hi = div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), alpha_hi));
+    const __m128i sum_lo = _mm_add_epi16(_mm_unpacklo_epi8(s, zero), d_lo);
+    const __m128i sum_hi = _mm_add_epi16(_mm_unpackhi_epi8(s, zero), d_hi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(sum_lo, sum_hi));
+  }
+#endif
+  for (; x < count; ++x) {
+    const uint32_t texel = src[x];
+    const uint32_t keep = 255 - (texel >> 24);
+    const uint32_t d = dst[x];
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      out |= (((texel >> shift) & 0xFF) + div255(keep * ((d >> shift) & 0xFF))) << shift;
+    }
+    dst[x] = out;
+  }
+}
+
+void put_span(uint32_t* dst, const uint32_t* src, int count, bool blend) {
+  if (blend) {
+    blend_span(dst, src, count);
+  } else {
+    std::copy(src, src + count, dst);
+  }
+}
+
+// The renderer's nearest stretch: the source index for destination index
+// `at` of `length`, out of `source_length`.
+int stretched_from(int at, int length, int source_length) {
+  const auto step = static_cast<uint32_t>((static_cast<uint64_t>(source_length) << 16) /
+                                          static_cast<uint64_t>(length));
+  return static_cast<int>((step / 2 + static_cast<uint32_t>(at) * step) >> 16);
+}
+
+// Room for one row: the source column of each pixel, the texels gathered.
+struct row_buffers {
+  std::vector<int> columns;
+  std::vector<uint32_t> texels;
+};
+
+row_buffers& rows() {
+  static row_buffers buffers;
+  return buffers;
+}
+
+// An upright copy: the renderer's stretch, mirrored where asked.
+void copy_upright(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& shown,
+                  const std::vector<uint32_t>& texels) {
+  session_state& s = session();
+  row_buffers& row_room = rows();
+  row_room.columns.resize(static_cast<size_t>(shown.w));
+  row_room.texels.resize(static_cast<size_t>(shown.w));
+  int* cols = row_room.columns.data();
+  bool straight = !c.flip_h && placed.w == c.source.w;
+  for (int x = 0; x < shown.w; ++x) {
+    int column = stretched_from(shown.x + x - placed.x, placed.w, c.source.w);
+    if (c.flip_h) column = c.source.w - 1 - column;
+    cols[x] = column;
+  }
+  for (int y = 0; y < shown.h; ++y) {
+    int row = stretched_from(shown.y + y - placed.y, placed.h, c.source.h);
+    if (c.flip_v) row = c.source.h - 1 - row;
+    const uint32_t* from = texels.data() + static_cast<size_t>(row) * c.source.w;
+    uint32_t* to = s.pixels.data() + static_cast<size_t>(shown.y + y) * s.view.w + shown.x;
+    if (straight) {
+      put_span(to, from + cols[0], shown.w, c.blend);
+      continue;
+    }
+    uint32_t* gathered = row_room.texels.data();
+    for (int x = 0; x < shown.w; ++x) gathered[x] = from[cols[x]];
+    put_span(to, gathered, shown.w, c.blend);
+  }
+}
+
+// A turned copy: every pixel whose centre falls inside the turned
+// rectangle takes the nearest texel under it.
+void copy_turned(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& shown,
+                 const std::vector<uint32_t>& texels) {
+  session_state& s = session();
+  row_buffers& row_room = rows();
+  row_room.texels.resize(static_cast<size_t>(shown.w));
+  const double radians = c.angle_degrees * (3.14159265358979323846 / 180.0);
+  const double cos_a = std::cos(radians), sin_a = std::sin(radians);
+  const double pivot_x = placed.x + static_cast<double>(c.pivot.x);
+  const double pivot_y = placed.y + static_cast<double>(c.pivot.y);
+  // Texel steps per destination pixel along x and along y.
+  const double su = c.source.w / static_cast<double>(placed.w);
+  const double sv = c.source.h / static_cast<double>(placed.h);
+  const double du_dx = cos_a * su, dv_dx = -sin_a * sv;
+  const double du_dy = sin_a * su, dv_dy = cos_a * sv;
+  const double u_origin = c.pivot.x * su, v_origin = c.pivot.y * sv;
+  const double limit_u = c.source.w, limit_v = c.source.h;
+  constexpr double fixed_one = 65536.0;
+  const auto step_u = static_cast<int32_t>(std::lround(du_dx * fixed_one));
+  const auto step_v = static_cast<int32_t>(std::lround(dv_dx * fixed_one));
+  const int last_column = c.source.w - 1, last_row = c.source.h - 1;
+  for (int y = shown.y; y < shown.y + shown.h; ++y) {
+    const double ry = y + 0.5 - pivot_y;
+    const double rx = shown.x + 0.5 - pivot_x;
+    const double u = u_origin + rx * du_dx + ry * du_dy;
+    const double v = v_origin + rx * dv_dx + ry * dv_dy;
+    // The pixels of this row whose centres lie inside: 0 <= u < w, 0 <= v < h.
+    double enter = 0.0, leave = shown.w;
+    auto narrow = [&](double start, double step, double limit) {
+      if (step == 0.0) {
+        if (start < 0.0 || start >= limit) leave = -1.0;
+        return;
+      }
+      double a = (0.0 - start) / step, b = (limit - start) / step;
+      if (a > b) std::swap(a, b);
+      enter = std::max(enter, a);
+      leave = std::min(leave, b);
+    };
+    narrow(u, du_dx, limit_u);
+    narrow(v, dv_dx, limit_v);
+    const int first = std::max(0, static_cast<int>(std::ceil(enter)));
+    const int last = std::min(shown.w, static_cast<int>(std::ceil(leave)));
+    if (last <= first) continue;
+    auto fu = static_cast<int32_t>(std::lround((u + first * du_dx) * fixed_one));
+    auto fv = static_cast<int32_t>(std::lround((v + first * dv_dx) * fixed_one));
+    uint32_t* gathered = row_room.texels.data();
+    for (int x = first; x < last; ++x, fu += step_u, fv += step_v) {
+      int column = std::clamp(fu >> 16, 0, last_column);
+      int row = std::clamp(fv >> 16, 0, last_row);
+      if (c.flip_h) column = last_column - column;
+      if (c.flip_v) row = last_row - row;
+      gathered[x - first] = texels[static_cast<size_t>(row) * c.source.w + column];
+    }
+    uint32_t* to = s.pixels.data() + static_cast<size_t>(y) * s.view.w + shown.x + first;
+    put_span(to, gathered, last - first, c.blend);
+  }
+}
+
+}  // namespace
+
+namespace platform_internal {
+
+SDL_Rect soft_copy_area(const soft_copy& c) {
+  if (!c.turned) return c.placed;
+  const double radians = c.angle_degrees * (3.14159265358979323846 / 180.0);
+  const double cos_a = std::cos(radians), sin_a = std::sin(radians);
+  double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+  for (const auto& [x, y] : std::array<std::array<double, 2>, 4>{
+           {{0.0, 0.0}, {1.0 * c.placed.w, 0.0}, {1.0 * c.placed.w, 1.0 * c.placed.h},
+            {0.0, 1.0 * c.placed.h}}}) {
+    const double rx = x - c.pivot.x, ry = y - c.pivot.y;
+    const double px = c.placed.x + c.pivot.x + rx * cos_a - ry * sin_a;
+    const double py = c.placed.y + c.pivot.y + rx * sin_a + ry * cos_a;
+    left = std::min(left, px);
+    top = std::min(top, py);
+    right = std::max(right, px);
+    bottom = std::max(bottom, py);
+  }
+  // Far outside is outside; the clamp keeps the arithmetic in range.
+  auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e8, 1e8)); };
+  const int x0 = whole(std::floor(left)), y0 = whole(std::floor(top));
+  return SDL_Rect{x0, y0, whole(std::ceil(right)) - x0 + 1, whole(std::ceil(bottom)) - y0 + 1};
+}
+
+bool soft_copy_draw(const soft_copy& c) {
+  const SDL_Rect view = current_target_rect();
+  const SDL_Rect local_view{0, 0, view.w, view.h};
+  const SDL_Rect area = soft_copy_area(c);
+  SDL_Rect shown{};
+  if (!SDL_IntersectRect(&area, &local_view, &shown)) return true;
+  const prepared_cell& cell = prepared_texels(c);
+  if (cell.clear) return true;  // blended, such texels change nothing
+  const std::vector<uint32_t>& texels = cell.texels;
+  session_state& s = session();
+  if (s.target != kit().target || !SDL_RectEquals(&s.view, &view)) {
+    soft_session_close();
+    open_session(kit().target, view);
+  }
+  if (!hold_area(shown)) {
+    s.target = nullptr;
+    return false;
+  }
+  if (c.turned) {
+    copy_turned(c, c.placed, shown, texels);
+  } else {
+    copy_upright(c, c.placed, shown, texels);
+  }
+  return true;
+}
+
+void soft_session_close() {
+  session_state& s = session();
+  if (!s.target) return;
+  SDL_Texture* upload = upload_texture(s.view.w, s.view.h);
+  SDL_Renderer* renderer = kit().renderer;
+  for (int ty = 0; upload && ty < s.tiles_down; ++ty) {
+    const uint8_t* dirty = s.dirty.data() + static_cast<size_t>(ty) * s.tiles_across;
+    for (int tx = 0; tx < s.tiles_across;) {
+      if (!dirty[tx]) {
+        ++tx;
+        continue;
+      }
+      int end = tx;
+      while (end < s.tiles_across && dirty[end]) ++end;
+      const SDL_Rect run = tile_run(s, ty, tx, end);
+      const uint32_t* at = s.pixels.data() + static_cast<size_t>(run.y) * s.view.w + run.x;
+      SDL_UpdateTexture(upload, &run, at, s.view.w * 4);
+      SDL_RenderCopy(renderer, upload, &run, &run);
+      tx = end;
+    }
+  }
+  s.target = nullptr;
+}
+
+namespace {
+bool soft_copies_on = true;
+}
+
+bool soft_copies_enabled() { return soft_copies_on; }
+void set_soft_copies(bool on) {
+  soft_session_close();
+  soft_copies_on = on;
+}
+
+void soft_session_drop() { session().target = nullptr; }
+
+void soft_shutdown() {
+  session_state& s = session();
+  if (s.upload) SDL_DestroyTexture(s.upload);
+  s = {};
+  prepared() = {};
+}
+
+}  // namespace platform_internal
