@@ -332,6 +332,10 @@ void print_row(const std::string& name, const figures& f, size_t frames) {
 
 int main(int argc, char** argv) {
   command_line line;
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    usage();
+    return 0;
+  }
   if (!parse(argc, argv, line)) {
     usage();
     return 2;
