@@ -2,23 +2,29 @@
 // renderer: each stage of the roster is entered as the field map hands it
 // over (the stage harness's way, on the placeholder set), with every weapon
 // owned and the three slots holding the next three mana weapons of a
-// rotation over all of them but Eden, and played for 300 frames of a fixed
+// rotation over all of them but Eden, and played for 300 passes of a fixed
 // random script; then one run of Eden alone in the first town, in all three
 // slots, its button pressed every other frame with the mana kept full (the
-// first slot's long cooldown lets it burst once in 300 frames). A frame is
-// a flip, so a dialogue that runs its own loop inside one pass counts each
-// of its frames; the hand-over pass that builds the stage is not timed.
-// The kit starts afresh for each run. Times are per cent
-// of the 16.67 ms frame; p99 is the nearest-rank 99th percentile (of 300
-// frames, the fourth worst). The last line sets the worst of each against
-// the goals and says "met" or "missed".
+// first slot's long cooldown lets it burst once in the run).
+// A frame is a flip, timed from one flip to the next, so a dialogue that
+// runs its own loop inside one pass counts each of its frames; timing starts
+// at the stage's first flip, so building the stage is not counted. The kit
+// starts afresh for each run. Times are per cent of the 16.67 ms frame; p99
+// is the nearest-rank 99th percentile (of 300 frames, the fourth worst).
+// The last line sets the worst of each against the goals and says "met" or
+// "missed".
 //
 //   build/bench_stage_frames                 every stage, then Eden
 //   build/bench_stage_frames --stage 85B     one stage (also --stage=stage85B,
 //                                            or the stage number, --stage 139)
 //   build/bench_stage_frames --eden          Eden alone
-//   build/bench_stage_frames --frames N      N frames a run instead of 300
+//   build/bench_stage_frames --passes N      N passes a run instead of 300
+//   build/bench_stage_frames --jobs N        N runs at a time, in processes of
+//                                            their own: quicker, but the runs
+//                                            share caches, so the figures run
+//                                            higher than with one job
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -56,6 +62,7 @@ constexpr double goal_eden_p99 = 300;
 // The flip observer's record: CPU time of this thread between flips.
 struct frame_clock {
   bool on = false;
+  bool started = false;  // false until the first flip gives the reference
   double last_ms = 0;
   std::vector<double> frames_ms{};
 };
@@ -70,7 +77,8 @@ double thread_cpu_ms() {
 void on_flip() {
   if (!timing.on) return;
   const double now = thread_cpu_ms();
-  timing.frames_ms.push_back(now - timing.last_ms);
+  if (timing.started) timing.frames_ms.push_back(now - timing.last_ms);
+  timing.started = true;
   timing.last_ms = now;
 }
 
@@ -118,49 +126,50 @@ void toughen(deer& player) {
 }
 
 struct run_request {
+  std::string name;
   int32_t stage = 0;
-  std::string script;
+  int index = 0;  // in the roster, for the slots' turn
   bool eden = false;
-  int frames = 300;
+  int passes = 300;
 };
-
-// Plays one run and returns the frame times; empty when the kit failed.
-std::optional<std::vector<double>> play(stage_session& session, const run_request& request,
-                                        int index) {
-  headless::options opts;
-  opts.input_script = request.script;
-  opts.flip_observer = on_flip;
-  if (request.eden) {
-    arm_eden(session.player);
-  } else {
-    arm(session.player, index);
-  }
-  // Armed before the start, so the mode's slow-starting slots are set up
-  // for the weapons they hold.
-  if (!session.start(opts, player_preset{})) return std::nullopt;
-  toughen(session.player);
-  session.enter(request.stage);
-
-  timing.frames_ms.clear();
-  timing.frames_ms.reserve(static_cast<size_t>(request.frames) + 64);
-  timing.on = true;
-  timing.last_ms = thread_cpu_ms();
-  while (static_cast<int>(timing.frames_ms.size()) < request.frames) {
-    if (request.eden) session.player.ms = session.player.max_ms;
-    if (!session.step()) break;
-  }
-  timing.on = false;
-  session.stop();
-  std::vector<double> frames = timing.frames_ms;
-  if (static_cast<int>(frames.size()) > request.frames) frames.resize(request.frames);
-  return frames;
-}
 
 // The use button pressed every other flip, for as long as the run lasts.
 std::string eden_script(int flips) {
   std::string script;
   for (int flip = 1; flip < flips; flip += 2) script += std::to_string(flip) + " s\n";
   return script;
+}
+
+// Plays one run and returns the frame times; none when the kit failed.
+std::optional<std::vector<double>> play(stage_session& session, const run_request& request) {
+  const int script_flips = request.passes * 6;
+  headless::options opts;
+  opts.input_script = request.eden ? eden_script(script_flips)
+                                   : random_play_script(static_cast<uint32_t>(request.stage * 7),
+                                                        script_flips);
+  opts.flip_observer = on_flip;
+  if (request.eden) {
+    arm_eden(session.player);
+  } else {
+    arm(session.player, request.index);
+  }
+  // Armed before the start, so the mode's slow-starting slots are set up
+  // for the weapons they hold.
+  if (!session.start(opts, player_preset{})) return std::nullopt;
+  toughen(session.player);
+
+  timing.frames_ms.clear();
+  timing.frames_ms.reserve(static_cast<size_t>(request.passes) * 2);
+  timing.started = false;
+  timing.on = true;
+  session.enter(request.stage);
+  for (int pass = 0; pass < request.passes; ++pass) {
+    if (request.eden) session.player.ms = session.player.max_ms;
+    if (!session.step()) break;
+  }
+  timing.on = false;
+  session.stop();
+  return timing.frames_ms;
 }
 
 std::string normalised_name(std::string_view text) {
@@ -186,12 +195,14 @@ const roster_entry* named_stage(std::string_view text) {
 struct command_line {
   const roster_entry* only_stage = nullptr;
   bool only_eden = false;
-  int frames = 300;
+  int passes = 300;
+  int jobs = 1;
 };
 
 void usage() {
   std::fprintf(stderr,
-               "usage: bench_stage_frames [--stage NAME|NUMBER] [--eden] [--frames N]\n");
+               "usage: bench_stage_frames [--stage NAME|NUMBER] [--eden] [--passes N] "
+               "[--jobs N]\n");
 }
 
 bool parse(int argc, char** argv, command_line& line) {
@@ -217,9 +228,12 @@ bool parse(int argc, char** argv, command_line& line) {
         std::fprintf(stderr, "no stage %s\n", value.c_str());
         return false;
       }
-    } else if (take_value("--frames")) {
-      line.frames = std::atoi(value.c_str());
-      if (line.frames < 1) return false;
+    } else if (take_value("--passes")) {
+      line.passes = std::atoi(value.c_str());
+      if (line.passes < 1) return false;
+    } else if (take_value("--jobs")) {
+      line.jobs = std::atoi(value.c_str());
+      if (line.jobs < 1) return false;
     } else {
       return false;
     }
@@ -281,8 +295,10 @@ struct verdict {
     }
   }
 
+  bool complete = true;  // false when a run could not be played
+
   bool met() const {
-    bool ok = worst_mean <= goal_mean && worst_p99 <= goal_p99;
+    bool ok = complete && worst_mean <= goal_mean && worst_p99 <= goal_p99;
     if (first_town_mean) ok = ok && *first_town_mean <= goal_first_town_mean;
     if (exception_p99) ok = ok && *exception_p99 <= goal_exception_p99;
     if (eden) ok = ok && eden->mean <= goal_eden_mean && eden->p99 <= goal_eden_p99;
@@ -322,10 +338,84 @@ struct verdict {
   }
 };
 
-void print_row(const std::string& name, const figures& f, size_t frames) {
-  std::printf("%-16s mean %7.1f%%  p99 %7.1f%%  worst %7.1f%%  (%zu frames)\n", name.c_str(),
-              f.mean, f.p99, f.worst, frames);
+struct run_result {
+  bool played = false;  // false: the kit did not start
+  figures f{};
+  size_t frames = 0;
+};
+
+run_result measure(stage_session& session, const run_request& request) {
+  run_result result;
+  if (const auto frames = play(session, request)) {
+    result.played = true;
+    result.f = summarise(*frames);
+    result.frames = frames->size();
+  }
+  return result;
+}
+
+void print_row(const run_request& request, const run_result& result) {
+  if (!result.played) {
+    std::printf("%-16s the kit did not start\n", request.name.c_str());
+  } else {
+    std::printf("%-16s mean %7.1f%%  p99 %7.1f%%  worst %7.1f%%  (%zu frames)\n",
+                request.name.c_str(), result.f.mean, result.f.p99, result.f.worst,
+                result.frames);
+  }
   std::fflush(stdout);
+}
+
+// Runs every job-th request from `first` in a child process with a folder
+// of its own (the set linked in), writing the results to `out`.
+[[noreturn]] void run_share(const std::vector<run_request>& requests, size_t first, size_t jobs,
+                            int out) {
+  char name[] = "job-XXXXXX";
+  const bool own_folder = mkdtemp(name) != nullptr &&
+                          symlink("../Image", (std::string(name) + "/Image").c_str()) == 0 &&
+                          symlink("../Sound", (std::string(name) + "/Sound").c_str()) == 0 &&
+                          chdir(name) == 0;
+  stage_session session;
+  for (size_t i = first; i < requests.size(); i += jobs) {
+    const run_result result = own_folder ? measure(session, requests[i]) : run_result{};
+    if (write(out, &result, sizeof result) != static_cast<ssize_t>(sizeof result)) break;
+  }
+  session.stop();
+  _exit(0);
+}
+
+// The requests shared out over child processes; results in request order.
+std::vector<run_result> run_in_jobs(const std::vector<run_request>& requests, size_t jobs) {
+  std::vector<run_result> results(requests.size());
+  std::vector<std::pair<pid_t, int>> children;
+  for (size_t first = 0; first < jobs && first < requests.size(); ++first) {
+    int ends[2] = {-1, -1};
+    if (pipe(ends) != 0) break;
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+      close(ends[0]);
+      run_share(requests, first, jobs, ends[1]);
+    }
+    close(ends[1]);
+    if (child < 0) {
+      close(ends[0]);
+      break;
+    }
+    children.emplace_back(child, ends[0]);
+  }
+  // A share's results are a few kilobytes, far less than a pipe holds, so
+  // reading one child to its end never keeps another one waiting.
+  for (size_t k = 0; k < children.size(); ++k) {
+    const auto [child, in] = children[k];
+    for (size_t i = k; i < requests.size(); i += jobs) {
+      run_result result;
+      if (read(in, &result, sizeof result) != static_cast<ssize_t>(sizeof result)) break;
+      results[i] = result;
+    }
+    close(in);
+    waitpid(child, nullptr, 0);
+  }
+  return results;
 }
 
 }  // namespace
@@ -341,43 +431,41 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool all = !line.only_stage && !line.only_eden;
-  game_folder folder;
-  if (!folder.ready()) return 1;
-
-  stage_session session;
-  verdict result;
+  std::vector<run_request> requests;
   int index = 0;
   for (const roster_entry& entry : stage_roster()) {
     const int this_index = index++;
     if (!all && &entry != line.only_stage) continue;
-    run_request request;
-    request.stage = entry.number;
-    request.frames = line.frames;
-    request.script = random_play_script(static_cast<uint32_t>(entry.number * 7), line.frames * 6);
-    const auto frames = play(session, request, this_index);
-    if (!frames) {
-      std::fprintf(stderr, "%s: the kit did not start\n", entry.class_name);
-      return 1;
-    }
-    const figures f = summarise(*frames);
-    print_row(entry.class_name, f, frames->size());
-    result.add(entry.class_name, entry.number, f);
+    requests.push_back({entry.class_name, entry.number, this_index, false, line.passes});
   }
   if (all || line.only_eden) {
-    run_request request;
-    request.stage = first_town;
-    request.eden = true;
-    request.frames = line.frames;
-    request.script = eden_script(line.frames * 6);
-    const auto frames = play(session, request, 0);
-    if (!frames) {
-      std::fprintf(stderr, "Eden: the kit did not start\n");
-      return 1;
+    requests.push_back({"Eden in stage00", first_town, 0, true, line.passes});
+  }
+
+  game_folder folder;
+  if (!folder.ready()) return 1;
+  std::vector<run_result> results;
+  if (line.jobs == 1) {
+    stage_session session;
+    for (const run_request& request : requests) {
+      results.push_back(measure(session, request));
+      print_row(request, results.back());
     }
-    const figures f = summarise(*frames);
-    print_row("Eden in stage00", f, frames->size());
-    result.eden = f;
+  } else {
+    results = run_in_jobs(requests, static_cast<size_t>(line.jobs));
+    for (size_t i = 0; i < requests.size(); ++i) print_row(requests[i], results[i]);
+  }
+
+  verdict result;
+  for (size_t i = 0; i < requests.size(); ++i) {
+    if (!results[i].played) {
+      result.complete = false;
+    } else if (requests[i].eden) {
+      result.eden = results[i].f;
+    } else {
+      result.add(requests[i].name, requests[i].stage, results[i].f);
+    }
   }
   result.print();
-  return 0;
+  return result.complete ? 0 : 1;
 }
