@@ -200,8 +200,53 @@ const prepared_cell& prepared_texels(const soft_copy& c) {
 // Prepared texels onto target pixels: for blending, each channel becomes
 // src + (255 - src alpha) * dst / 255 (the texels are premultiplied, so a
 // clear one leaves the pixel as it was); else the texels replace them.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+bool has_avx2() {
+  static const bool present = __builtin_cpu_supports("avx2");
+  return present;
+}
+
+// blend_span eight pixels a step; a step of clear texels leaves the pixels
+// as they are, and one of opaque texels replaces them. Returns how many
+// pixels it did.
+__attribute__((target("avx2"))) int blend_span_avx2(uint32_t* dst, const uint32_t* src,
+                                                   int count) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i all = _mm256_set1_epi16(255);
+  const __m256i one = _mm256_set1_epi16(1);
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u));
+  auto div255x16 = [&](__m256i v) __attribute__((target("avx2"))) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, one), _mm256_srli_epi16(v, 8)),
+                             8);
+  };
+  int x = 0;
+  for (; x + 8 <= count; x += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+    if (_mm256_testz_si256(s, s)) continue;
+    if (_mm256_testc_si256(s, opaque)) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), s);
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
+    __m256i alpha = _mm256_srli_epi32(s, 24);
+    alpha = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
+    const __m256i alpha_lo = _mm256_sub_epi16(all, _mm256_unpacklo_epi32(alpha, alpha));
+    const __m256i alpha_hi = _mm256_sub_epi16(all, _mm256_unpackhi_epi32(alpha, alpha));
+    const __m256i d_lo = div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), alpha_lo));
+    const __m256i d_hi = div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), alpha_hi));
+    const __m256i sum_lo = _mm256_add_epi16(_mm256_unpacklo_epi8(s, zero), d_lo);
+    const __m256i sum_hi = _mm256_add_epi16(_mm256_unpackhi_epi8(s, zero), d_hi);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), _mm256_packus_epi16(sum_lo, sum_hi));
+  }
+  return x;
+}
+#endif
+
 void blend_span(uint32_t* dst, const uint32_t* src, int count) {
   int x = 0;
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  if (has_avx2()) x = blend_span_avx2(dst, src, count);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i all = _mm_set1_epi16(255);
@@ -351,11 +396,6 @@ __attribute__((target("avx2"))) int gather_turned_avx2(turned_walk& w, const uin
   w.v = static_cast<int32_t>(static_cast<uint32_t>(w.v) +
                              static_cast<uint32_t>(x) * static_cast<uint32_t>(w.step_v));
   return x;
-}
-
-bool has_avx2() {
-  static const bool present = __builtin_cpu_supports("avx2");
-  return present;
 }
 #endif
 
