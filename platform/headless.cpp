@@ -343,6 +343,7 @@ void headless_frame_flipped() {
     headless::save_back_buffer_png(frame_file(state.flips));
   }
   ++state.flips;
+  if (state.opts.flip_observer) state.opts.flip_observer();
 }
 
 }  // namespace platform_internal

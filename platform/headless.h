@@ -21,6 +21,8 @@ struct options {
   // A presented window on the offscreen video driver, whose desktop is
   // 1024x768: full screen unless ChangeWindowMode(1), as a real window is.
   bool offscreen_window = false;
+  // Called after each flip, once it is counted (benchmarks time frames by it).
+  void (*flip_observer)() = nullptr;
 };
 
 // Input script: one line per span, "FROM[-TO] KEY[+KEY...]", flips counted

@@ -5,6 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -197,8 +200,53 @@ const prepared_cell& prepared_texels(const soft_copy& c) {
 // Prepared texels onto target pixels: for blending, each channel becomes
 // src + (255 - src alpha) * dst / 255 (the texels are premultiplied, so a
 // clear one leaves the pixel as it was); else the texels replace them.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+bool has_avx2() {
+  static const bool present = __builtin_cpu_supports("avx2");
+  return present;
+}
+
+// blend_span eight pixels a step; a step of clear texels leaves the pixels
+// as they are, and one of opaque texels replaces them. Returns how many
+// pixels it did.
+__attribute__((target("avx2"))) int blend_span_avx2(uint32_t* dst, const uint32_t* src,
+                                                   int count) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i all = _mm256_set1_epi16(255);
+  const __m256i one = _mm256_set1_epi16(1);
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u));
+  auto div255x16 = [&](__m256i v) __attribute__((target("avx2"))) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, one), _mm256_srli_epi16(v, 8)),
+                             8);
+  };
+  int x = 0;
+  for (; x + 8 <= count; x += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+    if (_mm256_testz_si256(s, s)) continue;
+    if (_mm256_testc_si256(s, opaque)) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), s);
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
+    __m256i alpha = _mm256_srli_epi32(s, 24);
+    alpha = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
+    const __m256i alpha_lo = _mm256_sub_epi16(all, _mm256_unpacklo_epi32(alpha, alpha));
+    const __m256i alpha_hi = _mm256_sub_epi16(all, _mm256_unpackhi_epi32(alpha, alpha));
+    const __m256i d_lo = div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), alpha_lo));
+    const __m256i d_hi = div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), alpha_hi));
+    const __m256i sum_lo = _mm256_add_epi16(_mm256_unpacklo_epi8(s, zero), d_lo);
+    const __m256i sum_hi = _mm256_add_epi16(_mm256_unpackhi_epi8(s, zero), d_hi);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), _mm256_packus_epi16(sum_lo, sum_hi));
+  }
+  return x;
+}
+#endif
+
 void blend_span(uint32_t* dst, const uint32_t* src, int count) {
   int x = 0;
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  if (has_avx2()) x = blend_span_avx2(dst, src, count);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i all = _mm_set1_epi16(255);
@@ -290,6 +338,75 @@ void copy_upright(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& sh
   }
 }
 
+// One row of a turned copy: 16.16 fixed-point texel coordinates stepped
+// per pixel, each clamped into the cell, then mirrored where asked.
+struct turned_walk {
+  int32_t u = 0;
+  int32_t v = 0;
+  int32_t step_u = 0;
+  int32_t step_v = 0;
+  int last_column = 0;
+  int last_row = 0;
+  int width = 0;
+  bool flip_h = false;
+  bool flip_v = false;
+};
+
+// The walk's next texel, and the walk moved past it.
+uint32_t turned_texel(turned_walk& w, const uint32_t* texels) {
+  int column = std::clamp(w.u >> 16, 0, w.last_column);
+  int row = std::clamp(w.v >> 16, 0, w.last_row);
+  if (w.flip_h) column = w.last_column - column;
+  if (w.flip_v) row = w.last_row - row;
+  w.u += w.step_u;
+  w.v += w.step_v;
+  return texels[static_cast<size_t>(row) * static_cast<size_t>(w.width) + column];
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Eight texels a step with the processor's gather, the same texels as
+// turned_texel picks.
+__attribute__((target("avx2"))) int gather_turned_avx2(turned_walk& w, const uint32_t* texels,
+                                                      uint32_t* out, int count) {
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i u = _mm256_add_epi32(_mm256_set1_epi32(w.u),
+                               _mm256_mullo_epi32(lanes, _mm256_set1_epi32(w.step_u)));
+  __m256i v = _mm256_add_epi32(_mm256_set1_epi32(w.v),
+                               _mm256_mullo_epi32(lanes, _mm256_set1_epi32(w.step_v)));
+  const __m256i step_u = _mm256_set1_epi32(static_cast<int32_t>(8u * static_cast<uint32_t>(w.step_u)));
+  const __m256i step_v = _mm256_set1_epi32(static_cast<int32_t>(8u * static_cast<uint32_t>(w.step_v)));
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i last_column = _mm256_set1_epi32(w.last_column);
+  const __m256i last_row = _mm256_set1_epi32(w.last_row);
+  const __m256i width = _mm256_set1_epi32(w.width);
+  int x = 0;
+  for (; x + 8 <= count; x += 8) {
+    __m256i column = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), zero), last_column);
+    __m256i row = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), last_row);
+    if (w.flip_h) column = _mm256_sub_epi32(last_column, column);
+    if (w.flip_v) row = _mm256_sub_epi32(last_row, row);
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(row, width), column);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
+                        _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), at, 4));
+    u = _mm256_add_epi32(u, step_u);
+    v = _mm256_add_epi32(v, step_v);
+  }
+  w.u = static_cast<int32_t>(static_cast<uint32_t>(w.u) +
+                             static_cast<uint32_t>(x) * static_cast<uint32_t>(w.step_u));
+  w.v = static_cast<int32_t>(static_cast<uint32_t>(w.v) +
+                             static_cast<uint32_t>(x) * static_cast<uint32_t>(w.step_v));
+  return x;
+}
+#endif
+
+void gather_turned(turned_walk w, const uint32_t* texels, uint32_t* out, int count) {
+  int x = 0;
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  if (has_avx2()) x = gather_turned_avx2(w, texels, out, count);
+#endif
+  for (; x < count; ++x) out[x] = turned_texel(w, texels);
+}
+
 // A turned copy: every pixel whose centre falls inside the turned
 // rectangle takes the nearest texel under it.
 void copy_turned(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& shown,
@@ -334,16 +451,18 @@ void copy_turned(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& sho
     const int first = std::max(0, static_cast<int>(std::ceil(enter)));
     const int last = std::min(shown.w, static_cast<int>(std::ceil(leave)));
     if (last <= first) continue;
-    auto fu = static_cast<int32_t>(std::lround((u + first * du_dx) * fixed_one));
-    auto fv = static_cast<int32_t>(std::lround((v + first * dv_dx) * fixed_one));
+    const turned_walk walk{
+        static_cast<int32_t>(std::lround((u + first * du_dx) * fixed_one)),
+        static_cast<int32_t>(std::lround((v + first * dv_dx) * fixed_one)),
+        step_u,
+        step_v,
+        last_column,
+        last_row,
+        c.source.w,
+        c.flip_h,
+        c.flip_v};
     uint32_t* gathered = row_room.texels.data();
-    for (int x = first; x < last; ++x, fu += step_u, fv += step_v) {
-      int column = std::clamp(fu >> 16, 0, last_column);
-      int row = std::clamp(fv >> 16, 0, last_row);
-      if (c.flip_h) column = last_column - column;
-      if (c.flip_v) row = last_row - row;
-      gathered[x - first] = texels[static_cast<size_t>(row) * c.source.w + column];
-    }
+    gather_turned(walk, texels.data(), gathered, last - first);
     uint32_t* to = s.pixels.data() + static_cast<size_t>(y) * s.view.w + shown.x + first;
     put_span(to, gathered, last - first, c.blend);
   }

@@ -2,7 +2,6 @@
 // (runs, jumps, strikes, weapons and dialogue presses mixed): no stage or
 // figure may crash, hang or, in the sanitizer build, read or write out of
 // bounds. The player is made hard to kill so the stage stays in play.
-#include <random>
 #include <string>
 
 #include "stages/stage_roster.h"
@@ -11,26 +10,6 @@
 namespace {
 
 constexpr int passes_per_stage = 300;
-
-// Keys held for random spans, sometimes two at once, and a strike every 9
-// flips so that dialogues move on.
-std::string random_script(uint32_t seed, int flips) {
-  static constexpr std::array<const char*, 9> keys = {"left", "right", "up", "down", "z",
-                                                      "x",    "c",     "a",  "s"};
-  std::mt19937 random(seed);
-  std::string script;
-  auto hold = [&](const char* key, int from, int length, int every) {
-    for (int i = 0; i < length; i += every) script += std::to_string(from + i) + " " + key + "\n";
-  };
-  for (int flip = 1; flip < flips;) {
-    const int length = 1 + static_cast<int>(random() % 40);
-    hold(keys[random() % keys.size()], flip, length, 1);
-    if (random() % 2 != 0) hold(keys[random() % keys.size()], flip, length, 2);
-    flip += 1 + static_cast<int>(random() % (length + 5));
-  }
-  hold("z", 3, flips - 3, 9);
-  return script;
-}
 
 class RandomPlay : public StageHarness, public ::testing::WithParamInterface<int32_t> {
  protected:
@@ -58,7 +37,8 @@ TEST_P(RandomPlay, EveryStageKeepsRunning) {
     SCOPED_TRACE("stage " + std::to_string(entry.number));
     player_preset preset;
     preset.mode = mode;
-    start(random_script(static_cast<uint32_t>(entry.number * 7 + mode), passes_per_stage * 6), preset);
+    start(random_play_script(static_cast<uint32_t>(entry.number * 7 + mode), passes_per_stage * 6),
+          preset);
     arm(index++);
     enter(entry.number);
     for (int pass = 0; pass < passes_per_stage; ++pass) {

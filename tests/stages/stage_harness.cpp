@@ -1,10 +1,6 @@
 #include "stages/stage_harness.h"
 
 #include "actors/enemy.h"
-#include "core/image_catalogue.h"
-#include "core/input.h"
-#include "core/quit.h"
-#include "core/sound_catalogue.h"
 #include "platform/headless.h"
 
 std::string presses(const std::string& key, int from, int count, int every) {
@@ -28,14 +24,8 @@ StageHarness::StageHarness() = default;
 StageHarness::~StageHarness() { stop(); }
 
 void StageHarness::stop() {
-  run_.reset();
-  manager_.reset();
-  menu_.reset();
-  kit_.reset();
+  session_.stop();
   dir_.reset();
-  field_map = fieldmap{};
-  clear_quit_request();
-  game_input.clear();
 }
 
 void StageHarness::start(const std::string& input, const player_preset& preset) {
@@ -43,36 +33,8 @@ void StageHarness::start(const std::string& input, const player_preset& preset) 
   dir_ = std::make_unique<headless_game::scoped_workdir>();
   headless::options opts = headless_game::scoped_kit::no_raster_options();
   opts.input_script = input;
-  kit_ = std::make_unique<headless_game::scoped_kit>(opts);
-  ASSERT_TRUE(kit_->started());
-  clear_quit_request();
-  game_input.clear();
-  load_images();
-  load_sounds();
-  headless::clear_sound_log();
-
-  player.techniques[0] = preset.first_visit_done ? 1 : 0;
-  for (auto [cell, state] : preset.cell_states) player.stage_results.at(cell) = state;
-  for (auto [cell, time] : preset.best_great_times) player.best_great_times.at(cell) = time;
-  for (auto [cell, time] : preset.best_times) player.best_times.at(cell) = time;
-  player.set_mode(preset.mode);
-  if (preset.hp >= 0) player.hp = preset.hp;
-
-  menu_ = std::make_unique<pausemenu>();
-  manager_ = std::make_unique<stagemanager>(player);
-  run_ = std::make_unique<game_run>(game_run{player, *menu_, *manager_});
-  run_->pacer.start();
-  field_map = fieldmap{};
-  frame_counter = 0;
+  ASSERT_TRUE(session_.start(opts, preset));
 }
-
-void StageHarness::enter(int32_t number) {
-  field_map.chosen_stage = number;
-  field_map.set_mode(fieldmap::mode_hand_over);
-  step();
-}
-
-bool StageHarness::step() { return game_loop_pass(*run_); }
 
 void StageHarness::clear_enemies() {
   stage().last_hit_enemy = nullptr;

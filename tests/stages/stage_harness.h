@@ -11,8 +11,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "actors/deer.h"
 #include "core/fieldmap.h"
@@ -23,16 +21,7 @@
 #include "core/stage.h"
 #include "core/stagemanager.h"
 #include "stages/passage.h"
-
-// The player as a test wants it before the stage is entered.
-struct player_preset {
-  int32_t mode = deer::normal_mode;
-  int32_t hp = -1;               // -1: the mode's full hit points
-  bool first_visit_done = true;  // false: a new game, before the opening stage
-  std::vector<std::pair<int32_t, int32_t>> cell_states{};  // (cell, state)
-  std::vector<std::pair<int32_t, int32_t>> best_great_times{};  // (cell, frames)
-  std::vector<std::pair<int32_t, int32_t>> best_times{};        // (cell, frames)
-};
+#include "tools/lib/stage_session.h"
 
 // An active walk-in door as a room sets it: its cell and where it leads.
 void expect_walk_in_door(const door& d, const door_record& expected);
@@ -42,16 +31,19 @@ void expect_walk_in_door(const door& d, const door_record& expected);
 std::string presses(const std::string& key, int from, int count, int every = 2);
 
 class StageHarness : public ::testing::Test {
+ private:
+  stage_session session_;  // before player, which lives in it
+
  protected:
   StageHarness();
   ~StageHarness() override;
 
-  // Starts the kit with the input script and readies the player; a second
-  // start ends the first run.
+  // Starts the kit with the input script, without raster, and readies the
+  // player; a second start ends the first run.
   void start(const std::string& input, const player_preset& preset = {});
   // Enters a stage as the field map hands it over (the pass runs its
   // first frame), after start.
-  void enter(int32_t number);
+  void enter(int32_t number) { session_.enter(number); }
   // The same for a field-map cell: the player's map cursor on it first.
   void enter_cell(int32_t number) {
     player.map_row = number / 10;
@@ -59,7 +51,7 @@ class StageHarness : public ::testing::Test {
     enter(number);
   }
   // One pass of the game loop; false once the run ended (quit, closed).
-  bool step();
+  bool step() { return session_.step(); }
   // The live room's enemies out of the way, none left as the last one hit.
   void clear_enemies();
   // Door 0 of the live room taken at the next pass, as a static door would
@@ -93,12 +85,8 @@ class StageHarness : public ::testing::Test {
   // Ends the run: the stage, the kit, the working folder.
   void stop();
 
-  deer player;
+  deer& player = session_.player;
 
  private:
   std::unique_ptr<headless_game::scoped_workdir> dir_;
-  std::unique_ptr<headless_game::scoped_kit> kit_;
-  std::unique_ptr<pausemenu> menu_;
-  std::unique_ptr<stagemanager> manager_;
-  std::unique_ptr<game_run> run_;
 };
