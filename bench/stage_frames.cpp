@@ -23,7 +23,9 @@
 //                                            their own: quicker, but the runs
 //                                            share caches, so the figures run
 //                                            higher than with one job
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -37,6 +39,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "actors/deer_arsenal.h"
@@ -140,13 +143,22 @@ std::string eden_script(int flips) {
   return script;
 }
 
-// Plays one run and returns the frame times; none when the kit failed.
-std::optional<std::vector<double>> play(stage_session& session, const run_request& request) {
-  const int script_flips = request.passes * 6;
+struct run_frames {
+  std::vector<double> frames_ms{};
+  int passes = 0;  // fewer than asked for when the run ended early
+  bool interrupted = false;  // by a signal, which the kit takes as a closed window
+};
+
+// Plays one run; nothing when the kit failed.
+std::optional<run_frames> play(stage_session& session, const run_request& request) {
+  // Far more flips than the passes take, dialogues included; a dialogue
+  // still waiting after them ends the run, as a closed window does.
+  const int script_flips = request.passes * 10;
   headless::options opts;
   opts.input_script = request.eden ? eden_script(script_flips)
                                    : random_play_script(static_cast<uint32_t>(request.stage * 7),
                                                         script_flips);
+  opts.max_flips = script_flips;
   opts.flip_observer = on_flip;
   if (request.eden) {
     arm_eden(session.player);
@@ -163,13 +175,17 @@ std::optional<std::vector<double>> play(stage_session& session, const run_reques
   timing.started = false;
   timing.on = true;
   session.enter(request.stage);
-  for (int pass = 0; pass < request.passes; ++pass) {
+  run_frames played;
+  for (; played.passes < request.passes; ++played.passes) {
     if (request.eden) session.player.ms = session.player.max_ms;
     if (!session.step()) break;
   }
   timing.on = false;
+  played.interrupted = played.passes < request.passes &&
+                       std::string_view(headless::exit_reason()) == "closed";
   session.stop();
-  return timing.frames_ms;
+  played.frames_ms = timing.frames_ms;
+  return played;
 }
 
 std::string normalised_name(std::string_view text) {
@@ -296,6 +312,7 @@ struct verdict {
   }
 
   bool complete = true;  // false when a run could not be played
+  bool cut_short = false;  // a run ended before its passes (a dialogue still waiting)
 
   bool met() const {
     bool ok = complete && worst_mean <= goal_mean && worst_p99 <= goal_p99;
@@ -334,7 +351,8 @@ struct verdict {
                     goal_eden_p99);
       text += part;
     }
-    std::printf("%s: %s\n", text.c_str(), met() ? "met" : "missed");
+    std::printf("%s: %s%s\n", text.c_str(), met() ? "met" : "missed",
+                cut_short ? " (some runs ended early)" : "");
   }
 };
 
@@ -342,14 +360,18 @@ struct run_result {
   bool played = false;  // false: the kit did not start
   figures f{};
   size_t frames = 0;
+  int passes = 0;
+  bool interrupted = false;
 };
 
 run_result measure(stage_session& session, const run_request& request) {
   run_result result;
-  if (const auto frames = play(session, request)) {
+  if (const auto played = play(session, request)) {
     result.played = true;
-    result.f = summarise(*frames);
-    result.frames = frames->size();
+    result.f = summarise(played->frames_ms);
+    result.frames = played->frames_ms.size();
+    result.passes = played->passes;
+    result.interrupted = played->interrupted;
   }
   return result;
 }
@@ -358,9 +380,12 @@ void print_row(const run_request& request, const run_result& result) {
   if (!result.played) {
     std::printf("%-16s the kit did not start\n", request.name.c_str());
   } else {
-    std::printf("%-16s mean %7.1f%%  p99 %7.1f%%  worst %7.1f%%  (%zu frames)\n",
-                request.name.c_str(), result.f.mean, result.f.p99, result.f.worst,
-                result.frames);
+    std::printf("%-16s mean %7.1f%%  p99 %7.1f%%  worst %7.1f%%  (%zu frames", request.name.c_str(),
+                result.f.mean, result.f.p99, result.f.worst, result.frames);
+    if (result.passes < request.passes) {
+      std::printf(", ended after %d of %d passes", result.passes, request.passes);
+    }
+    std::printf(")\n");
   }
   std::fflush(stdout);
 }
@@ -377,14 +402,32 @@ void print_row(const run_request& request, const run_result& result) {
   stage_session session;
   for (size_t i = first; i < requests.size(); i += jobs) {
     const run_result result = own_folder ? measure(session, requests[i]) : run_result{};
-    if (write(out, &result, sizeof result) != static_cast<ssize_t>(sizeof result)) break;
+    if (result.interrupted ||
+        write(out, &result, sizeof result) != static_cast<ssize_t>(sizeof result)) {
+      break;
+    }
   }
   session.stop();
   _exit(0);
 }
 
-// The requests shared out over child processes; results in request order.
-std::vector<run_result> run_in_jobs(const std::vector<run_request>& requests, size_t jobs) {
+volatile sig_atomic_t stop_asked = 0;
+
+void ask_stop(int) { stop_asked = 1; }
+
+// Taken after the children are made (which leave them to the kit): a stop
+// then ends the wait for them instead of the bench, so its folder goes.
+void catch_stops() {
+  struct sigaction action{};
+  action.sa_handler = ask_stop;  // no restart: a read waiting for a child returns
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+// The requests shared out over child processes; results in request order,
+// nothing when the bench was stopped.
+std::optional<std::vector<run_result>> run_in_jobs(const std::vector<run_request>& requests,
+                                                   size_t jobs) {
   std::vector<run_result> results(requests.size());
   std::vector<std::pair<pid_t, int>> children;
   for (size_t first = 0; first < jobs && first < requests.size(); ++first) {
@@ -393,6 +436,7 @@ std::vector<run_result> run_in_jobs(const std::vector<run_request>& requests, si
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);  // no share plays on once the bench is stopped
       close(ends[0]);
       run_share(requests, first, jobs, ends[1]);
     }
@@ -403,18 +447,21 @@ std::vector<run_result> run_in_jobs(const std::vector<run_request>& requests, si
     }
     children.emplace_back(child, ends[0]);
   }
+  catch_stops();
   // A share's results are a few kilobytes, far less than a pipe holds, so
   // reading one child to its end never keeps another one waiting.
   for (size_t k = 0; k < children.size(); ++k) {
     const auto [child, in] = children[k];
-    for (size_t i = k; i < requests.size(); i += jobs) {
+    for (size_t i = k; i < requests.size() && !stop_asked; i += jobs) {
       run_result result;
       if (read(in, &result, sizeof result) != static_cast<ssize_t>(sizeof result)) break;
       results[i] = result;
     }
     close(in);
+    if (stop_asked) kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
   }
+  if (stop_asked) return std::nullopt;
   return results;
 }
 
@@ -449,10 +496,19 @@ int main(int argc, char** argv) {
     stage_session session;
     for (const run_request& request : requests) {
       results.push_back(measure(session, request));
+      if (results.back().interrupted) {
+        std::fprintf(stderr, "interrupted\n");
+        return 130;
+      }
       print_row(request, results.back());
     }
   } else {
-    results = run_in_jobs(requests, static_cast<size_t>(line.jobs));
+    auto shared = run_in_jobs(requests, static_cast<size_t>(line.jobs));
+    if (!shared) {
+      std::fprintf(stderr, "interrupted\n");
+      return 130;
+    }
+    results = std::move(*shared);
     for (size_t i = 0; i < requests.size(); ++i) print_row(requests[i], results[i]);
   }
 
@@ -460,7 +516,10 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < requests.size(); ++i) {
     if (!results[i].played) {
       result.complete = false;
-    } else if (requests[i].eden) {
+      continue;
+    }
+    if (results[i].passes < requests[i].passes) result.cut_short = true;
+    if (requests[i].eden) {
       result.eden = results[i].f;
     } else {
       result.add(requests[i].name, requests[i].stage, results[i].f);
