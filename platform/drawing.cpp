@@ -136,9 +136,7 @@ int stretched_from(int at, int length, int source_length) {
 }
 
 struct visible_part_buffers {
-  SDL_Texture* texture = nullptr;  // streaming, for the part that shows
-  int width = 0;
-  int height = 0;
+  platform_internal::scratch_texture texture;  // for the part that shows
   std::vector<uint32_t> pixels;
   std::vector<int> columns;  // the source column of each column shown
 };
@@ -146,17 +144,6 @@ struct visible_part_buffers {
 visible_part_buffers& visible_part() {
   static visible_part_buffers state;
   return state;
-}
-
-SDL_Texture* visible_part_texture(int width, int height) {
-  visible_part_buffers& part = visible_part();
-  if (part.texture && part.width >= width && part.height >= height) return part.texture;
-  if (part.texture) SDL_DestroyTexture(part.texture);
-  part.width = std::max(part.width, width);
-  part.height = std::max(part.height, height);
-  part.texture = SDL_CreateTexture(kit().renderer, SDL_PIXELFORMAT_ARGB8888,
-                                   SDL_TEXTUREACCESS_STREAMING, part.width, part.height);
-  return part.texture;
 }
 
 // A scaled copy that leaves its target's texture is stretched by the
@@ -183,7 +170,8 @@ bool copy_visible_part(picture& pic, const SDL_Rect& source, const SDL_FRect& ds
   SDL_Rect shown{};
   if (!SDL_IntersectRect(&on_texture, &view, &shown)) return true;
   const std::vector<uint32_t>& pixels = platform_internal::picture_pixels(pic);
-  SDL_Texture* part_texture = visible_part_texture(shown.w, shown.h);
+  SDL_Texture* part_texture =
+      platform_internal::fit_scratch_texture(visible_part().texture, shown.w, shown.h);
   if (pixels.empty() || !part_texture) return false;
 
   visible_part_buffers& part = visible_part();
@@ -404,9 +392,23 @@ void drawing_shutdown() {
   discard_batch();
   soft_shutdown();
   target() = {};
-  visible_part_buffers& part = visible_part();
-  if (part.texture) SDL_DestroyTexture(part.texture);
-  part = {};
+  free_scratch_texture(visible_part().texture);
+  visible_part() = {};
+}
+
+SDL_Texture* fit_scratch_texture(scratch_texture& scratch, int width, int height) {
+  if (scratch.texture && scratch.width >= width && scratch.height >= height) return scratch.texture;
+  free_scratch_texture(scratch);
+  scratch.width = std::max(scratch.width, width);
+  scratch.height = std::max(scratch.height, height);
+  scratch.texture = SDL_CreateTexture(kit().renderer, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, scratch.width, scratch.height);
+  return scratch.texture;
+}
+
+void free_scratch_texture(scratch_texture& scratch) {
+  if (scratch.texture) SDL_DestroyTexture(scratch.texture);
+  scratch.texture = nullptr;
 }
 
 bool begin_draw() {

@@ -240,4 +240,14 @@ void virtual_clock_advance(int64_t us);
 void virtual_wait_vblank();
 void headless_frame_flipped();  // saves a listed frame, counts the flip
 
+// A streaming texture kept between uses, grown when a use needs more room.
+struct scratch_texture {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+};
+// The texture, at least width x height; null when it cannot be made.
+SDL_Texture* fit_scratch_texture(scratch_texture& scratch, int width, int height);
+void free_scratch_texture(scratch_texture& scratch);
+
 }  // namespace platform_internal

@@ -34,9 +34,7 @@ struct session_state {
   std::vector<uint8_t> dirty;     // per tile: written since
   int tiles_across = 0;
   int tiles_down = 0;
-  SDL_Texture* upload = nullptr;  // streaming, what is written back passes through it
-  int upload_w = 0;
-  int upload_h = 0;
+  platform_internal::scratch_texture upload;  // what is written back passes through it
 };
 
 session_state& session() {
@@ -93,19 +91,13 @@ bool hold_area(const SDL_Rect& area) {
 }
 
 SDL_Texture* upload_texture(int width, int height) {
-  session_state& s = session();
-  if (s.upload && s.upload_w >= width && s.upload_h >= height) return s.upload;
-  if (s.upload) SDL_DestroyTexture(s.upload);
-  s.upload_w = std::max(s.upload_w, width);
-  s.upload_h = std::max(s.upload_h, height);
-  s.upload = SDL_CreateTexture(kit().renderer, SDL_PIXELFORMAT_ARGB8888,
-                               SDL_TEXTUREACCESS_STREAMING, s.upload_w, s.upload_h);
-  if (s.upload) {
-    SDL_SetTextureBlendMode(s.upload, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(s.upload, 255, 255, 255);
-    SDL_SetTextureAlphaMod(s.upload, 255);
+  SDL_Texture* upload = platform_internal::fit_scratch_texture(session().upload, width, height);
+  if (upload) {
+    SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(upload, 255, 255, 255);
+    SDL_SetTextureAlphaMod(upload, 255);
   }
-  return s.upload;
+  return upload;
 }
 
 // The source as one draw sees it: each texel with the forced alpha, the
@@ -558,7 +550,7 @@ void soft_session_drop() { session().target = nullptr; }
 
 void soft_shutdown() {
   session_state& s = session();
-  if (s.upload) SDL_DestroyTexture(s.upload);
+  platform_internal::free_scratch_texture(s.upload);
   s = {};
   prepared() = {};
 }
