@@ -295,6 +295,50 @@ bool soft_copy_done(picture& pic, const SDL_Rect& source, const SDL_FRect& dst, 
   return platform_internal::soft_copy_draw(c);
 }
 
+// A quad that is the image's cell on an upright rectangle the right way
+// round: the renderer makes it a copy, and so do we.
+bool soft_rectangle_done(picture& pic, const SDL_Rect& cell,
+                         const std::array<SDL_Vertex, 4>& corners, bool transparent) {
+  const SDL_FPoint& top_left = corners[0].position;
+  const SDL_FPoint& top_right = corners[1].position;
+  const SDL_FPoint& bottom_right = corners[2].position;
+  const SDL_FPoint& bottom_left = corners[3].position;
+  if (top_left.y != top_right.y || bottom_left.y != bottom_right.y ||
+      top_left.x != bottom_left.x || top_right.x != bottom_right.x ||
+      top_right.x <= top_left.x || bottom_left.y <= top_left.y) {
+    return false;
+  }
+  const SDL_FRect dst{top_left.x, top_left.y, top_right.x - top_left.x,
+                      bottom_left.y - top_left.y};
+  return soft_copy_done(pic, cell, dst, transparent, SDL_FLIP_NONE, 0.0, nullptr);
+}
+
+// A textured quad drawn by the game's own code where the renderer would be
+// slow at it; false leaves it to SDL.
+bool soft_quad_done(picture& pic, const std::array<SDL_Vertex, 4>& corners, bool transparent) {
+  if (!platform_internal::soft_copies_enabled() || target().pic.get() == &pic) return false;
+  const std::vector<uint32_t>& pixels = platform_internal::picture_pixels(pic);
+  if (pixels.empty()) return false;
+  const texture_draw_state look = draw_state_for(!transparent || !pic.has_alpha);
+  platform_internal::soft_quad q;
+  q.pixels = pixels.data();
+  q.width = pic.width;
+  q.height = pic.height;
+  q.serial = pic.serial;
+  q.generation = pic.pixels_generation;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    q.corners[i] = {static_cast<int>(corners[i].position.x), static_cast<int>(corners[i].position.y)};
+    q.uv[i] = corners[i].tex_coord;
+  }
+  q.forced_alpha = transparent ? 0u : 0xFF000000u;
+  q.blend = look.blend == SDL_BLENDMODE_BLEND;
+  q.r = corners[0].color.r;
+  q.g = corners[0].color.g;
+  q.b = corners[0].color.b;
+  q.a = corners[0].color.a;
+  return platform_internal::soft_quad_draw(q);
+}
+
 // One textured copy: the image's source rectangle into dst, turned by angle
 // degrees about centre (dst's middle when null), flipped as asked.
 int copy_image(kit_handle image, SDL_Rect source, SDL_FRect dst, bool transparent,
@@ -641,6 +685,10 @@ int draw_image_quad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
   }};
   if (batch().enabled) {
     queue_quad(texture, corners);
+    return 0;
+  }
+  if (soft_rectangle_done(pic, entry->rect, corners, transparent != 0) ||
+      soft_quad_done(pic, corners, transparent != 0)) {
     return 0;
   }
   constexpr std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};

@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -161,6 +162,29 @@ struct soft_copy {
 };
 // The pixels a copy may touch, in the view's coordinates.
 SDL_Rect soft_copy_area(const soft_copy& copy);
+// A picture's cell drawn onto a quadrilateral as the triangles (0, 1, 2)
+// and (0, 2, 3), each corner taking the cell's corner of the same index
+// (top left, top right, bottom right, bottom left), the way the software
+// renderer rasterises geometry.
+struct soft_quad {
+  const uint32_t* pixels = nullptr;  // the picture's, width x height
+  int width = 0;
+  int height = 0;
+  uint64_t serial = 0;
+  uint64_t generation = 0;
+  std::array<SDL_Point, 4> corners{};  // the target's view coordinates
+  std::array<SDL_FPoint, 4> uv{};      // texture coordinates, 0 to 1
+  uint32_t forced_alpha = 0;
+  bool blend = true;
+  Uint8 r = 255;
+  Uint8 g = 255;
+  Uint8 b = 255;
+  Uint8 a = 255;
+};
+// Draws the quad into the held pixels of the draw target; false leaves it to
+// SDL (shapes SDL draws another way, or pixels that cannot be read).
+bool soft_quad_draw(const soft_quad& quad);
+
 // Draws the copy into the held pixels of the draw target; false when the
 // target's pixels cannot be read (the caller then draws it through SDL).
 bool soft_copy_draw(const soft_copy& copy);

@@ -460,6 +460,157 @@ void copy_turned(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& sho
   }
 }
 
+// ---- quads, as the renderer rasterises its triangles ----
+
+// Whole-number positions at twice the pixel scale, so a pixel's centre is
+// a whole number too.
+struct twice_point {
+  int64_t x = 0;
+  int64_t y = 0;
+};
+
+int64_t edge(const twice_point& a, const twice_point& b, int64_t x, int64_t y) {
+  return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+}
+
+// The top-left rule: a pixel centre on an edge belongs to the triangle
+// only on its top and left edges.
+bool top_left(const twice_point& a, const twice_point& b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+int64_t floor_div(int64_t n, int64_t d) {  // d > 0
+  return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+
+// A quotient n / d (n >= 0) stepped by a fixed amount without dividing.
+struct stepped_quotient {
+  int64_t whole = 0;
+  int64_t rest = 0;
+  int64_t step_whole = 0;
+  int64_t step_rest = 0;
+  int64_t divisor = 1;
+  stepped_quotient(int64_t n, int64_t step, int64_t d)
+      : whole(n / d), rest(n % d), step_whole(floor_div(step, d)),
+        step_rest(step - floor_div(step, d) * d), divisor(d) {}
+  void advance() {
+    whole += step_whole;
+    rest += step_rest;
+    if (rest >= divisor) {
+      rest -= divisor;
+      ++whole;
+    }
+  }
+};
+
+struct triangle_corner {
+  SDL_Point at{};     // view coordinates
+  SDL_Point texel{};  // in the prepared cell
+};
+
+// One triangle: every pixel whose centre it covers takes the texel its
+// barycentric weights give, rounded down.
+void fill_triangle(std::array<triangle_corner, 3> t, const SDL_Rect& view,
+                   const std::vector<uint32_t>& texels, int texels_across, bool blend) {
+  // The texel coordinates reach one short of the largest on each axis.
+  const int most_u = std::max({t[0].texel.x, t[1].texel.x, t[2].texel.x});
+  const int least_u = std::min({t[0].texel.x, t[1].texel.x, t[2].texel.x});
+  const int most_v = std::max({t[0].texel.y, t[1].texel.y, t[2].texel.y});
+  const int least_v = std::min({t[0].texel.y, t[1].texel.y, t[2].texel.y});
+  for (triangle_corner& c : t) {
+    if (most_u > least_u && c.texel.x == most_u) --c.texel.x;
+    if (most_v > least_v && c.texel.y == most_v) --c.texel.y;
+  }
+  const int x0 = std::max({std::min({t[0].at.x, t[1].at.x, t[2].at.x}), 0});
+  const int x1 = std::min({std::max({t[0].at.x, t[1].at.x, t[2].at.x}), view.w});
+  const int y0 = std::max({std::min({t[0].at.y, t[1].at.y, t[2].at.y}), 0});
+  const int y1 = std::min({std::max({t[0].at.y, t[1].at.y, t[2].at.y}), view.h});
+  if (x1 <= x0 || y1 <= y0) return;
+  std::array<twice_point, 3> d{};
+  for (size_t i = 0; i < 3; ++i) d[i] = {int64_t{t[i].at.x} * 2, int64_t{t[i].at.y} * 2};
+  int64_t area = edge(d[0], d[1], d[2].x, d[2].y);
+  if (area == 0) return;
+  const bool clockwise = area > 0;
+  const int64_t sign = clockwise ? 1 : -1;
+  area *= sign;
+  // Edge i faces corner i; its weight at a pixel, its step along x and y.
+  const std::array<std::array<size_t, 2>, 3> sides{{{1, 2}, {2, 0}, {0, 1}}};
+  std::array<int64_t, 3> row_weight{}, step_x{}, step_y{}, bias{};
+  for (size_t i = 0; i < 3; ++i) {
+    const twice_point& a = d[sides[i][0]];
+    const twice_point& b = d[sides[i][1]];
+    row_weight[i] = sign * edge(a, b, 2 * int64_t{x0} + 1, 2 * int64_t{y0} + 1);
+    step_x[i] = sign * -2 * (b.y - a.y);
+    step_y[i] = sign * 2 * (b.x - a.x);
+    bias[i] = top_left(a, b, clockwise) ? 0 : -1;
+  }
+  auto texel_step = [&](auto of) {
+    return step_x[0] * (of(t[0]) - of(t[2])) + step_x[1] * (of(t[1]) - of(t[2]));
+  };
+  auto numerator = [&](const std::array<int64_t, 3>& w, auto of) {
+    return w[0] * (of(t[0]) - of(t[2])) + w[1] * (of(t[1]) - of(t[2])) + of(t[2]) * area;
+  };
+  auto u_of = [](const triangle_corner& c) { return int64_t{c.texel.x}; };
+  auto v_of = [](const triangle_corner& c) { return int64_t{c.texel.y}; };
+  const int64_t u_step = texel_step(u_of), v_step = texel_step(v_of);
+  session_state& s = session();
+  std::vector<uint32_t>& gathered = rows().texels;
+  gathered.resize(static_cast<size_t>(x1 - x0));
+  for (int y = y0; y < y1; ++y) {
+    // The pixels of this row inside all three edges: [first, last).
+    int64_t first = 0, last = x1 - x0;
+    for (size_t i = 0; i < 3; ++i) {
+      const int64_t w = row_weight[i] + bias[i];
+      if (step_x[i] > 0) {
+        first = std::max(first, floor_div(-w + step_x[i] - 1, step_x[i]));
+      } else if (step_x[i] < 0) {
+        last = std::min(last, floor_div(w, -step_x[i]) + 1);
+      } else if (w < 0) {
+        last = 0;
+      }
+    }
+    if (first < last) {
+      std::array<int64_t, 3> w{};
+      for (size_t i = 0; i < 3; ++i) w[i] = row_weight[i] + first * step_x[i];
+      stepped_quotient u(numerator(w, u_of), u_step, area);
+      stepped_quotient v(numerator(w, v_of), v_step, area);
+      const int count = static_cast<int>(last - first);
+      for (int x = 0; x < count; ++x) {
+        gathered[static_cast<size_t>(x)] =
+            texels[static_cast<size_t>(v.whole) * static_cast<size_t>(texels_across) +
+                   static_cast<size_t>(u.whole)];
+        u.advance();
+        v.advance();
+      }
+      uint32_t* to = s.pixels.data() + static_cast<size_t>(y) * s.view.w + x0 + first;
+      put_span(to, gathered.data(), count, blend);
+    }
+    for (size_t i = 0; i < 3; ++i) row_weight[i] += step_y[i];
+  }
+}
+
+// Shapes the renderer draws some other way than as two triangles: corners
+// that meet, and triangles with two sides along the axes (it takes some of
+// those for rectangles), but for an upright rectangle mirrored one way
+// only; and positions too far out for the arithmetic.
+bool drawn_as_triangles(const std::array<SDL_Point, 4>& p) {
+  for (size_t i = 0; i < 4; ++i) {
+    if (std::abs(p[i].x) > (1 << 20) || std::abs(p[i].y) > (1 << 20)) return false;
+    for (size_t j = i + 1; j < 4; ++j) {
+      if (p[i].x == p[j].x && p[i].y == p[j].y) return false;
+    }
+  }
+  if (p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x) {
+    return (p[1].x < p[0].x) != (p[3].y < p[0].y);
+  }
+  auto along_axis = [&](size_t i, size_t j) {
+    return int{p[i].x == p[j].x || p[i].y == p[j].y};
+  };
+  return along_axis(0, 1) + along_axis(1, 2) + along_axis(0, 2) < 2 &&
+         along_axis(0, 2) + along_axis(2, 3) + along_axis(0, 3) < 2;
+}
+
 }  // namespace
 
 namespace platform_internal {
@@ -509,6 +660,58 @@ bool soft_copy_draw(const soft_copy& c) {
   } else {
     copy_upright(c, c.placed, shown, texels);
   }
+  return true;
+}
+
+bool soft_quad_draw(const soft_quad& q) {
+  if (!drawn_as_triangles(q.corners)) return false;
+  // The renderer's texel positions of the corners, in its float arithmetic.
+  std::array<SDL_Point, 4> texel{};
+  for (size_t i = 0; i < 4; ++i) {
+    texel[i] = {static_cast<int>(q.uv[i].x * static_cast<float>(q.width)),
+                static_cast<int>(q.uv[i].y * static_cast<float>(q.height))};
+  }
+  SDL_Rect cell{};
+  SDL_EnclosePoints(texel.data(), 4, nullptr, &cell);
+  // A corner's texel is one short of the largest, so the cell ends there.
+  if (cell.w > 1) --cell.w;
+  if (cell.h > 1) --cell.h;
+  const SDL_Rect whole_picture{0, 0, q.width, q.height};
+  if (!rect_inside(cell, whole_picture)) return false;
+  const SDL_Rect view = current_target_rect();
+  const SDL_Rect local_view{0, 0, view.w, view.h};
+  SDL_Rect area{};
+  SDL_EnclosePoints(q.corners.data(), 4, nullptr, &area);
+  SDL_Rect shown{};
+  if (!SDL_IntersectRect(&area, &local_view, &shown)) return true;
+  soft_copy c;
+  c.pixels = q.pixels;
+  c.pitch = q.width;
+  c.serial = q.serial;
+  c.generation = q.generation;
+  c.source = cell;
+  c.forced_alpha = q.forced_alpha;
+  c.blend = q.blend;
+  c.r = q.r;
+  c.g = q.g;
+  c.b = q.b;
+  c.a = q.a;
+  const prepared_cell& prepared = prepared_texels(c);
+  if (prepared.clear) return true;
+  session_state& s = session();
+  if (s.target != kit().target || !SDL_RectEquals(&s.view, &view)) {
+    soft_session_close();
+    open_session(kit().target, view);
+  }
+  if (!hold_area(shown)) {
+    s.target = nullptr;
+    return false;
+  }
+  auto corner = [&](size_t i) {
+    return triangle_corner{q.corners[i], {texel[i].x - cell.x, texel[i].y - cell.y}};
+  };
+  fill_triangle({corner(0), corner(1), corner(2)}, view, prepared.texels, cell.w, q.blend);
+  fill_triangle({corner(0), corner(2), corner(3)}, view, prepared.texels, cell.w, q.blend);
   return true;
 }
 

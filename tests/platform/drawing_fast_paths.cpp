@@ -129,6 +129,49 @@ TEST_F(FastPaths, StretchedAndModulatedCopiesGiveSdlsBytes) {
   }
 }
 
+// Textured quads drawn as two triangles, as SDL rasterises them: ours give
+// the same bytes for slanted, mirrored and uneven shapes, cut at the
+// frame's edges, in every blend and tint; upright rectangles as SDL's
+// copies; the shapes SDL takes for rectangles in its own way are left to it.
+TEST_F(FastPaths, QuadsGiveSdlsBytes) {
+  struct look {
+    int blend;
+    int opacity;
+    int r, g, b;
+    int transparent;
+  };
+  const std::array<look, 4> looks{{{blend_opaque, 0, 255, 255, 255, 1},
+                                   {blend_alpha, 62, 255, 255, 255, 1},
+                                   {blend_alpha, 200, 30, 255, 90, 0},
+                                   {blend_opaque, 0, 90, 160, 250, 0}}};
+  using corners = std::array<int, 8>;
+  const std::array<corners, 10> shapes{{
+      {100, 300, 170, 200, 200, 230, 130, 330},    // a parallelogram leaning right
+      {600, 100, 520, 20, 500, 60, 580, 140},      // mirrored, turned
+      {-40, 420, 60, 380, 90, 520, 10, 560},       // cut at the left and bottom
+      {300, 100, 300, 40, 420, 10, 420, 70},       // two upright sides
+      {250, 250, 400, 260, 330, 470, 240, 300},    // uneven, no two sides alike
+      {20, 20, 120, 20, 120, 90, 20, 90},          // rectangles: copies, stretched,
+      {225, 222, 89, 222, 89, 388, 225, 388},      // mirrored,
+      {30, 470, 90, 470, 90, 400, 30, 400},        // upside down,
+      {660, 300, 600, 300, 600, 200, 660, 200},    // both, and cut at the edge
+      {450, 300, 560, 300, 560, 400, 470, 420},    // two sides along the axes
+  }};
+  for (const look& l : looks) {
+    SCOPED_TRACE(testing::Message() << "opacity " << l.opacity << " tint " << l.r << "," << l.g
+                                    << "," << l.b << " transparent " << l.transparent);
+    const auto [sdl, ours] = both_ways([&] {
+      set_blend_mode(l.blend, l.opacity);
+      set_draw_brightness(l.r, l.g, l.b);
+      for (const corners& c : shapes) {
+        draw_image_quad(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], busy, l.transparent);
+      }
+    });
+    const difference d = compare(sdl, ours);
+    EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+  }
+}
+
 // Turned copies differ from SDL's rotation only by where a pixel centre
 // falls: a differing pixel nearly always shows what SDL shows next to it.
 TEST_F(FastPaths, TurnedCopiesStayCloseToSdls) {
