@@ -198,37 +198,40 @@ bool has_avx2() {
   return present;
 }
 
+// Eight prepared texels onto eight pixels: each channel becomes
+// src + (255 - src alpha) * dst / 255.
+__attribute__((target("avx2"), always_inline)) inline __m256i blend_eight(__m256i s, __m256i d) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i all = _mm256_set1_epi16(255);
+  const __m256i one = _mm256_set1_epi16(1);
+  auto div255x16 = [&](__m256i v) __attribute__((target("avx2"))) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, one), _mm256_srli_epi16(v, 8)),
+                             8);
+  };
+  __m256i alpha = _mm256_srli_epi32(s, 24);
+  alpha = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
+  const __m256i alpha_lo = _mm256_sub_epi16(all, _mm256_unpacklo_epi32(alpha, alpha));
+  const __m256i alpha_hi = _mm256_sub_epi16(all, _mm256_unpackhi_epi32(alpha, alpha));
+  const __m256i d_lo = div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), alpha_lo));
+  const __m256i d_hi = div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), alpha_hi));
+  const __m256i sum_lo = _mm256_add_epi16(_mm256_unpacklo_epi8(s, zero), d_lo);
+  const __m256i sum_hi = _mm256_add_epi16(_mm256_unpackhi_epi8(s, zero), d_hi);
+  return _mm256_packus_epi16(sum_lo, sum_hi);
+}
+
 // blend_span eight pixels a step; a step of clear texels leaves the pixels
 // as they are, and one of opaque texels replaces them. Returns how many
 // pixels it did.
 __attribute__((target("avx2"))) int blend_span_avx2(uint32_t* dst, const uint32_t* src,
                                                    int count) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i all = _mm256_set1_epi16(255);
-  const __m256i one = _mm256_set1_epi16(1);
   const __m256i opaque = _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u));
-  auto div255x16 = [&](__m256i v) __attribute__((target("avx2"))) {
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, one), _mm256_srli_epi16(v, 8)),
-                             8);
-  };
   int x = 0;
   for (; x + 8 <= count; x += 8) {
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
     if (_mm256_testz_si256(s, s)) continue;
-    if (_mm256_testc_si256(s, opaque)) {
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), s);
-      continue;
-    }
-    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
-    __m256i alpha = _mm256_srli_epi32(s, 24);
-    alpha = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
-    const __m256i alpha_lo = _mm256_sub_epi16(all, _mm256_unpacklo_epi32(alpha, alpha));
-    const __m256i alpha_hi = _mm256_sub_epi16(all, _mm256_unpackhi_epi32(alpha, alpha));
-    const __m256i d_lo = div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), alpha_lo));
-    const __m256i d_hi = div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), alpha_hi));
-    const __m256i sum_lo = _mm256_add_epi16(_mm256_unpacklo_epi8(s, zero), d_lo);
-    const __m256i sum_hi = _mm256_add_epi16(_mm256_unpackhi_epi8(s, zero), d_hi);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), _mm256_packus_epi16(sum_lo, sum_hi));
+    auto* to = reinterpret_cast<__m256i*>(dst + x);
+    _mm256_storeu_si256(to, _mm256_testc_si256(s, opaque) ? s
+                                                          : blend_eight(s, _mm256_loadu_si256(to)));
   }
   return x;
 }
@@ -290,10 +293,22 @@ int stretched_from(int at, int length, int source_length) {
   return static_cast<int>((step / 2 + static_cast<uint32_t>(at) * step) >> 16);
 }
 
-// Room for one row: the source column of each pixel, the texels gathered.
+// One row of a turned copy: pixels [first, last) of the shown part, and
+// the 16.16 texel position at the first.
+struct turned_row {
+  int y = 0;
+  int first = 0;
+  int last = 0;
+  int32_t u = 0;
+  int32_t v = 0;
+};
+
+// Room for one row: the source column of each pixel, the texels gathered;
+// and the rows of a turned copy.
 struct row_buffers {
   std::vector<int> columns;
   std::vector<uint32_t> texels;
+  std::vector<turned_row> turned;
 };
 
 row_buffers& rows() {
@@ -389,6 +404,50 @@ __attribute__((target("avx2"))) int gather_turned_avx2(turned_walk& w, const uin
                              static_cast<uint32_t>(x) * static_cast<uint32_t>(w.step_v));
   return x;
 }
+
+// A turned row gathered and put in one pass, eight pixels a step and the
+// last few under a mask; the same texels and sums as gather_turned and
+// put_span give.
+__attribute__((target("avx2"))) void turned_span_avx2(const turned_walk& w,
+                                                      const uint32_t* texels, uint32_t* dst,
+                                                      int count, bool blend) {
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i u = _mm256_add_epi32(_mm256_set1_epi32(w.u),
+                               _mm256_mullo_epi32(lanes, _mm256_set1_epi32(w.step_u)));
+  __m256i v = _mm256_add_epi32(_mm256_set1_epi32(w.v),
+                               _mm256_mullo_epi32(lanes, _mm256_set1_epi32(w.step_v)));
+  const __m256i step_u = _mm256_set1_epi32(static_cast<int32_t>(8u * static_cast<uint32_t>(w.step_u)));
+  const __m256i step_v = _mm256_set1_epi32(static_cast<int32_t>(8u * static_cast<uint32_t>(w.step_v)));
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i last_column = _mm256_set1_epi32(w.last_column);
+  const __m256i last_row = _mm256_set1_epi32(w.last_row);
+  const __m256i width = _mm256_set1_epi32(w.width);
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u));
+  for (int x = 0; x < count; x += 8) {
+    __m256i column = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), zero), last_column);
+    __m256i row = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), last_row);
+    if (w.flip_h) column = _mm256_sub_epi32(last_column, column);
+    if (w.flip_v) row = _mm256_sub_epi32(last_row, row);
+    // Lanes past the row still fetch a texel of the cell; they are not put.
+    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(row, width), column);
+    const __m256i s = _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), at, 4);
+    u = _mm256_add_epi32(u, step_u);
+    v = _mm256_add_epi32(v, step_v);
+    auto* to = reinterpret_cast<__m256i*>(dst + x);
+    if (x + 8 <= count) {
+      if (!blend || _mm256_testc_si256(s, opaque)) {
+        _mm256_storeu_si256(to, s);
+      } else if (!_mm256_testz_si256(s, s)) {
+        _mm256_storeu_si256(to, blend_eight(s, _mm256_loadu_si256(to)));
+      }
+      continue;
+    }
+    const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - x), lanes);
+    auto* at_int = reinterpret_cast<int*>(dst + x);
+    const __m256i put = blend ? blend_eight(s, _mm256_maskload_epi32(at_int, inside)) : s;
+    _mm256_maskstore_epi32(at_int, inside, put);
+  }
+}
 #endif
 
 void gather_turned(turned_walk w, const uint32_t* texels, uint32_t* out, int count) {
@@ -397,6 +456,16 @@ void gather_turned(turned_walk w, const uint32_t* texels, uint32_t* out, int cou
   if (has_avx2()) x = gather_turned_avx2(w, texels, out, count);
 #endif
   for (; x < count; ++x) out[x] = turned_texel(w, texels);
+}
+
+// std::lround without the library call: halves away from zero, exact for
+// the 16.16 positions here (far inside the range a double holds exactly).
+int32_t round_half_away(double x) {
+  const auto whole = static_cast<int64_t>(x);
+  const double rest = x - static_cast<double>(whole);
+  if (rest >= 0.5) return static_cast<int32_t>(whole + 1);
+  if (rest <= -0.5) return static_cast<int32_t>(whole - 1);
+  return static_cast<int32_t>(whole);
 }
 
 // A turned copy: every pixel whose centre falls inside the turned
@@ -418,9 +487,13 @@ void copy_turned(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& sho
   const double u_origin = c.pivot.x * su, v_origin = c.pivot.y * sv;
   const double limit_u = c.source.w, limit_v = c.source.h;
   constexpr double fixed_one = 65536.0;
-  const auto step_u = static_cast<int32_t>(std::lround(du_dx * fixed_one));
-  const auto step_v = static_cast<int32_t>(std::lround(dv_dx * fixed_one));
+  const auto step_u = round_half_away(du_dx * fixed_one);
+  const auto step_v = round_half_away(dv_dx * fixed_one);
   const int last_column = c.source.w - 1, last_row = c.source.h - 1;
+  // Every row's span first, then the pixels: the rows' sums do not wait on
+  // each other, so the processor works on several at once.
+  std::vector<turned_row>& spans = row_room.turned;
+  spans.clear();
   for (int y = shown.y; y < shown.y + shown.h; ++y) {
     const double ry = y + 0.5 - pivot_y;
     const double rx = shown.x + 0.5 - pivot_x;
@@ -443,20 +516,31 @@ void copy_turned(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& sho
     const int first = std::max(0, static_cast<int>(std::ceil(enter)));
     const int last = std::min(shown.w, static_cast<int>(std::ceil(leave)));
     if (last <= first) continue;
-    const turned_walk walk{
-        static_cast<int32_t>(std::lround((u + first * du_dx) * fixed_one)),
-        static_cast<int32_t>(std::lround((v + first * dv_dx) * fixed_one)),
-        step_u,
-        step_v,
-        last_column,
-        last_row,
-        c.source.w,
-        c.flip_h,
-        c.flip_v};
+    spans.push_back({y, first, last, round_half_away((u + first * du_dx) * fixed_one),
+                     round_half_away((v + first * dv_dx) * fixed_one)});
+  }
+  for (size_t i = 0; i < spans.size(); ++i) {
+    const turned_row& span = spans[i];
+    // The pixels of a row a few ahead asked for now, so they are at hand
+    // when it comes: the rows of a turned copy lie a screen's width apart.
+    if (i + 4 < spans.size()) {
+      const turned_row& ahead = spans[i + 4];
+      const uint32_t* row = s.pixels.data() + static_cast<size_t>(ahead.y) * s.view.w + shown.x;
+      for (int x = ahead.first; x < ahead.last; x += 16) __builtin_prefetch(row + x, 1);
+    }
+    const turned_walk walk{span.u,     span.v,   step_u,   step_v,  last_column,
+                           last_row,   c.source.w, c.flip_h, c.flip_v};
+    const int count = span.last - span.first;
+    uint32_t* to = s.pixels.data() + static_cast<size_t>(span.y) * s.view.w + shown.x + span.first;
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (has_avx2()) {
+      turned_span_avx2(walk, texels.data(), to, count, c.blend);
+      continue;
+    }
+#endif
     uint32_t* gathered = row_room.texels.data();
-    gather_turned(walk, texels.data(), gathered, last - first);
-    uint32_t* to = s.pixels.data() + static_cast<size_t>(y) * s.view.w + shown.x + first;
-    put_span(to, gathered, last - first, c.blend);
+    gather_turned(walk, texels.data(), gathered, count);
+    put_span(to, gathered, count, c.blend);
   }
 }
 
