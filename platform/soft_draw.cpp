@@ -422,7 +422,6 @@ __attribute__((target("avx2"))) void turned_span_avx2(const turned_walk& w,
   const __m256i last_column = _mm256_set1_epi32(w.last_column);
   const __m256i last_row = _mm256_set1_epi32(w.last_row);
   const __m256i width = _mm256_set1_epi32(w.width);
-  const __m256i opaque = _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u));
   for (int x = 0; x < count; x += 8) {
     __m256i column = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), zero), last_column);
     __m256i row = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), last_row);
@@ -435,11 +434,10 @@ __attribute__((target("avx2"))) void turned_span_avx2(const turned_walk& w,
     v = _mm256_add_epi32(v, step_v);
     auto* to = reinterpret_cast<__m256i*>(dst + x);
     if (x + 8 <= count) {
-      if (!blend || _mm256_testc_si256(s, opaque)) {
-        _mm256_storeu_si256(to, s);
-      } else if (!_mm256_testz_si256(s, s)) {
-        _mm256_storeu_si256(to, blend_eight(s, _mm256_loadu_si256(to)));
-      }
+      // Blended without testing for clear or opaque texels: the sum leaves
+      // the pixel or takes the texel then anyway, and a test would guess wrong
+      // as often as not over the glows and trails drawn this way.
+      _mm256_storeu_si256(to, blend ? blend_eight(s, _mm256_loadu_si256(to)) : s);
       continue;
     }
     const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - x), lanes);
@@ -458,14 +456,13 @@ void gather_turned(turned_walk w, const uint32_t* texels, uint32_t* out, int cou
   for (; x < count; ++x) out[x] = turned_texel(w, texels);
 }
 
-// std::lround without the library call: halves away from zero, exact for
-// the 16.16 positions here (far inside the range a double holds exactly).
+// std::lround without the library call or a branch: halves away from
+// zero, exact for the 16.16 positions here (far inside the range a double
+// holds exactly).
 int32_t round_half_away(double x) {
   const auto whole = static_cast<int64_t>(x);
   const double rest = x - static_cast<double>(whole);
-  if (rest >= 0.5) return static_cast<int32_t>(whole + 1);
-  if (rest <= -0.5) return static_cast<int32_t>(whole - 1);
-  return static_cast<int32_t>(whole);
+  return static_cast<int32_t>(whole + int64_t{rest >= 0.5} - int64_t{rest <= -0.5});
 }
 
 // A turned copy: every pixel whose centre falls inside the turned
