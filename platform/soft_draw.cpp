@@ -371,40 +371,6 @@ uint32_t turned_texel(turned_walk& w, const uint32_t* texels) {
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-// Eight texels a step with the processor's gather, the same texels as
-// turned_texel picks.
-__attribute__((target("avx2"))) int gather_turned_avx2(turned_walk& w, const uint32_t* texels,
-                                                      uint32_t* out, int count) {
-  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  __m256i u = _mm256_add_epi32(_mm256_set1_epi32(w.u),
-                               _mm256_mullo_epi32(lanes, _mm256_set1_epi32(w.step_u)));
-  __m256i v = _mm256_add_epi32(_mm256_set1_epi32(w.v),
-                               _mm256_mullo_epi32(lanes, _mm256_set1_epi32(w.step_v)));
-  const __m256i step_u = _mm256_set1_epi32(static_cast<int32_t>(8u * static_cast<uint32_t>(w.step_u)));
-  const __m256i step_v = _mm256_set1_epi32(static_cast<int32_t>(8u * static_cast<uint32_t>(w.step_v)));
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i last_column = _mm256_set1_epi32(w.last_column);
-  const __m256i last_row = _mm256_set1_epi32(w.last_row);
-  const __m256i width = _mm256_set1_epi32(w.width);
-  int x = 0;
-  for (; x + 8 <= count; x += 8) {
-    __m256i column = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), zero), last_column);
-    __m256i row = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), last_row);
-    if (w.flip_h) column = _mm256_sub_epi32(last_column, column);
-    if (w.flip_v) row = _mm256_sub_epi32(last_row, row);
-    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(row, width), column);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
-                        _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), at, 4));
-    u = _mm256_add_epi32(u, step_u);
-    v = _mm256_add_epi32(v, step_v);
-  }
-  w.u = static_cast<int32_t>(static_cast<uint32_t>(w.u) +
-                             static_cast<uint32_t>(x) * static_cast<uint32_t>(w.step_u));
-  w.v = static_cast<int32_t>(static_cast<uint32_t>(w.v) +
-                             static_cast<uint32_t>(x) * static_cast<uint32_t>(w.step_v));
-  return x;
-}
-
 // A turned row gathered and put in one pass, eight pixels a step and the
 // last few under a mask; the same texels and sums as gather_turned and
 // put_span give.
@@ -449,11 +415,7 @@ __attribute__((target("avx2"))) void turned_span_avx2(const turned_walk& w,
 #endif
 
 void gather_turned(turned_walk w, const uint32_t* texels, uint32_t* out, int count) {
-  int x = 0;
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-  if (has_avx2()) x = gather_turned_avx2(w, texels, out, count);
-#endif
-  for (; x < count; ++x) out[x] = turned_texel(w, texels);
+  for (int x = 0; x < count; ++x) out[x] = turned_texel(w, texels);
 }
 
 // std::lround without the library call or a branch: halves away from
@@ -510,8 +472,11 @@ void copy_turned(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& sho
     };
     narrow(u, du_dx, limit_u);
     narrow(v, dv_dx, limit_v);
-    const int first = std::max(0, static_cast<int>(std::ceil(enter)));
-    const int last = std::min(shown.w, static_cast<int>(std::ceil(leave)));
+    // Held inside the row before they become whole numbers: next to a whole
+    // quarter turn a step of some 1e-16 puts them far out of an int's range.
+    const double row_end = shown.w;
+    const int first = static_cast<int>(std::ceil(std::clamp(enter, 0.0, row_end)));
+    const int last = static_cast<int>(std::ceil(std::clamp(leave, -1.0, row_end)));
     if (last <= first) continue;
     spans.push_back({y, first, last, round_half_away((u + first * du_dx) * fixed_one),
                      round_half_away((v + first * dv_dx) * fixed_one)});

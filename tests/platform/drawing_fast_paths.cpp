@@ -2,8 +2,10 @@
 // stretch and modulation they give SDL's bytes; turned and mirrored copies
 // land where the geometry says, in the draw's tint and opacity; pixels
 // held for them go back before any other draw.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 
 #include "tests/platform/headless_kit.h"
 
@@ -97,15 +99,27 @@ difference compare(const std::vector<uint32_t>& a, const std::vector<uint32_t>& 
   return d;
 }
 
+// A draw's blend, tint and transparency.
+struct look {
+  int blend;
+  int opacity;
+  int r, g, b;
+  int transparent;
+
+  void apply() const {
+    set_blend_mode(blend, opacity);
+    set_draw_brightness(r, g, b);
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const look& l) {
+  return out << "opacity " << l.opacity << " tint " << l.r << "," << l.g << "," << l.b
+             << " transparent " << l.transparent;
+}
+
 // Upright copies that SDL stretches or modulates in its general blitter:
 // ours give the same bytes, inside the frame and cut at its edges.
 TEST_F(FastPaths, StretchedAndModulatedCopiesGiveSdlsBytes) {
-  struct look {
-    int blend;
-    int opacity;
-    int r, g, b;
-    int transparent;
-  };
   const std::array<look, 6> looks{{{blend_opaque, 0, 255, 255, 255, 1},
                                    {blend_opaque, 0, 200, 120, 40, 1},
                                    {blend_opaque, 0, 90, 160, 250, 0},
@@ -113,11 +127,9 @@ TEST_F(FastPaths, StretchedAndModulatedCopiesGiveSdlsBytes) {
                                    {blend_alpha, 7, 250, 60, 130, 1},
                                    {blend_alpha, 200, 30, 255, 90, 0}}};
   for (const look& l : looks) {
-    SCOPED_TRACE(testing::Message() << "opacity " << l.opacity << " tint " << l.r << "," << l.g
-                                    << "," << l.b << " transparent " << l.transparent);
+    SCOPED_TRACE(testing::Message() << l);
     const auto [sdl, ours] = both_ways([&] {
-      set_blend_mode(l.blend, l.opacity);
-      set_draw_brightness(l.r, l.g, l.b);
+      l.apply();
       draw_image(100, 50, busy, l.transparent);                        // plain, tinted
       draw_image_stretched(200, 60, 277, 101, busy, l.transparent);     // stretched inside
       draw_image_stretched(-30, 400, 90, 530, busy, l.transparent);     // stretched, cut
@@ -134,35 +146,28 @@ TEST_F(FastPaths, StretchedAndModulatedCopiesGiveSdlsBytes) {
 // frame's edges, in every blend and tint; upright rectangles as SDL's
 // copies; the shapes SDL takes for rectangles in its own way are left to it.
 TEST_F(FastPaths, QuadsGiveSdlsBytes) {
-  struct look {
-    int blend;
-    int opacity;
-    int r, g, b;
-    int transparent;
-  };
   const std::array<look, 4> looks{{{blend_opaque, 0, 255, 255, 255, 1},
                                    {blend_alpha, 62, 255, 255, 255, 1},
                                    {blend_alpha, 200, 30, 255, 90, 0},
                                    {blend_opaque, 0, 90, 160, 250, 0}}};
   using corners = std::array<int, 8>;
-  const std::array<corners, 10> shapes{{
+  const std::array<corners, 11> shapes{{
       {100, 300, 170, 200, 200, 230, 130, 330},    // a parallelogram leaning right
       {600, 100, 520, 20, 500, 60, 580, 140},      // mirrored, turned
       {-40, 420, 60, 380, 90, 520, 10, 560},       // cut at the left and bottom
       {300, 100, 300, 40, 420, 10, 420, 70},       // two upright sides
       {250, 250, 400, 260, 330, 470, 240, 300},    // uneven, no two sides alike
       {20, 20, 120, 20, 120, 90, 20, 90},          // rectangles: copies, stretched,
+      {580, -30, 700, -30, 700, 40, 580, 40},      // cut at two edges,
       {225, 222, 89, 222, 89, 388, 225, 388},      // mirrored,
       {30, 470, 90, 470, 90, 400, 30, 400},        // upside down,
       {660, 300, 600, 300, 600, 200, 660, 200},    // both, and cut at the edge
       {450, 300, 560, 300, 560, 400, 470, 420},    // two sides along the axes
   }};
   for (const look& l : looks) {
-    SCOPED_TRACE(testing::Message() << "opacity " << l.opacity << " tint " << l.r << "," << l.g
-                                    << "," << l.b << " transparent " << l.transparent);
+    SCOPED_TRACE(testing::Message() << l);
     const auto [sdl, ours] = both_ways([&] {
-      set_blend_mode(l.blend, l.opacity);
-      set_draw_brightness(l.r, l.g, l.b);
+      l.apply();
       for (const corners& c : shapes) {
         draw_image_quad(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], busy, l.transparent);
       }
@@ -246,6 +251,21 @@ TEST_F(TurnedBlocks, AMirroredTurnSwapsTheColumnsAndAHalfTurnAboutTheCentreRever
   EXPECT_EQ(test_kit::rgb(f, 85, 295), 0xFFFFFFu);
   EXPECT_EQ(test_kit::rgb(f, 115, 305), 0xFF0000u);
   EXPECT_EQ(test_kit::rgb(f, 115, 295), 0x00FFFFu);
+}
+
+// Turns by whole quarters leave a step of next to nothing along a row
+// (the sine or cosine of the angle is some 1e-16): the copy still covers
+// its 40x20 box exactly, and no row beyond it.
+TEST_F(TurnedBlocks, WholeQuarterTurnsCoverTheirBoxAndNoMore) {
+  const double pi = 3.141592653589793;
+  for (double angle : {pi / 2, pi, 3 * pi / 2, -pi}) {
+    SCOPED_TRACE(angle);
+    clear_draw_target();
+    draw_image_rotated(320, 240, 10.0, angle, quad, 1, 0);
+    const auto f = frame();
+    const auto lit = std::count_if(f.begin(), f.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; });
+    EXPECT_EQ(lit, 800);
+  }
 }
 
 TEST_F(TurnedBlocks, ATurnedCopyTakesTheTintAndOpacityOfItsDraw) {
