@@ -667,10 +667,6 @@ int draw_image_quad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
   if (!entry) return -1;
   if (!begin_textured_draw()) return 0;
   picture& pic = *entry->pic;
-  SDL_Texture* texture = texture_for(pic, transparent != 0);
-  // Vertex colours carry brightness and opacity; the texture's own stay neutral.
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
   const float u0 = static_cast<float>(entry->rect.x) / pic.width;
   const float v0 = static_cast<float>(entry->rect.y) / pic.height;
   const float u1 = static_cast<float>(entry->rect.x + entry->rect.w) / pic.width;
@@ -683,12 +679,16 @@ int draw_image_quad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
       {at(x3, y3), colour, {u1, v1}},
       {at(x4, y4), colour, {u0, v1}},
   }};
-  if (batch().enabled) {
-    queue_quad(texture, corners);
+  if (!batch().enabled && (soft_rectangle_done(pic, entry->rect, corners, transparent != 0) ||
+                            soft_quad_done(pic, corners, transparent != 0))) {
     return 0;
   }
-  if (soft_rectangle_done(pic, entry->rect, corners, transparent != 0) ||
-      soft_quad_done(pic, corners, transparent != 0)) {
+  SDL_Texture* texture = texture_for(pic, transparent != 0);
+  // Vertex colours carry brightness and opacity; the texture's own stay neutral.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  if (batch().enabled) {
+    queue_quad(texture, corners);
     return 0;
   }
   constexpr std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
