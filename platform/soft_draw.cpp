@@ -100,9 +100,29 @@ SDL_Texture* upload_texture(int width, int height) {
   return upload;
 }
 
+// How a copy's texels go onto the pixels, as the renderer's blitter for
+// that copy does it.
+enum class put_rule : uint8_t {
+  replace,        // unblended: the texels replace the pixels
+  premultiplied,  // src + (255 - src alpha) * dst / 255, the texels premultiplied
+  // Unmodulated copies that the renderer mirrors or turns first end in its
+  // plain per-pixel blitter: each channel (src * alpha >> 8) +
+  // (dst * (255 - alpha) >> 8), alpha (src alpha * 255 >> 8) + (dst alpha *
+  // (255 - alpha) >> 8); a clear texel leaves the pixel, an opaque one
+  // replaces it.
+  straight,
+};
+
+put_rule rule_of(const soft_copy& c) {
+  if (!c.blend) return put_rule::replace;
+  const bool modulated = c.r < 255 || c.g < 255 || c.b < 255 || c.a < 255;
+  const bool mirrored_or_turned = c.flip_h || c.flip_v || c.turned;
+  return !modulated && mirrored_or_turned ? put_rule::straight : put_rule::premultiplied;
+}
+
 // The source as one draw sees it: each texel with the forced alpha, the
-// colour and alpha modulation and, for blending, premultiplied by its
-// alpha, all in the renderer's own arithmetic. Kept for the next draws
+// colour and alpha modulation and, for premultiplied blending, multiplied
+// by its alpha, all in the renderer's own arithmetic. Kept for the next draws
 // of the same cell in the same look.
 struct prepared_key {
   uint64_t picture = 0;  // the picture's serial
@@ -147,17 +167,18 @@ prepared_cache& prepared() {
 }
 
 uint64_t look_of(const soft_copy& c) {
-  return (c.forced_alpha ? 1u : 0u) | (c.blend ? 2u : 0u) | uint64_t{c.r} << 8 |
+  return (c.forced_alpha ? 1u : 0u) | uint64_t{static_cast<uint8_t>(rule_of(c))} << 1 |
+         uint64_t{c.r} << 8 |
          uint64_t{c.g} << 16 | uint64_t{c.b} << 24 | uint64_t{c.a} << 32;
 }
 
-uint32_t prepare_texel(uint32_t texel, const soft_copy& c) {
+uint32_t prepare_texel(uint32_t texel, const soft_copy& c, put_rule rule) {
   texel |= c.forced_alpha;
   uint32_t a = div255((texel >> 24) * c.a);
   uint32_t r = div255(((texel >> 16) & 0xFF) * c.r);
   uint32_t g = div255(((texel >> 8) & 0xFF) * c.g);
   uint32_t b = div255((texel & 0xFF) * c.b);
-  if (c.blend && a < 255) {
+  if (rule == put_rule::premultiplied && a < 255) {
     r = div255(r * a);
     g = div255(g * a);
     b = div255(b * a);
@@ -177,11 +198,12 @@ const prepared_cell& prepared_texels(const soft_copy& c) {
   prepared_cell& cell = cache.cells[key];
   cache.texels += count;
   cell.texels.reserve(count);
+  const put_rule rule = rule_of(c);
   uint32_t alphas = 0;
   for (int y = 0; y < c.source.h; ++y) {
     const uint32_t* row = c.pixels + static_cast<size_t>(c.source.y + y) * c.pitch + c.source.x;
     for (int x = 0; x < c.source.w; ++x) {
-      cell.texels.push_back(prepare_texel(row[x], c));
+      cell.texels.push_back(prepare_texel(row[x], c, rule));
       alphas |= cell.texels.back();
     }
   }
@@ -217,6 +239,58 @@ __attribute__((target("avx2"), always_inline)) inline __m256i blend_eight(__m256
   const __m256i sum_lo = _mm256_add_epi16(_mm256_unpacklo_epi8(s, zero), d_lo);
   const __m256i sum_hi = _mm256_add_epi16(_mm256_unpackhi_epi8(s, zero), d_hi);
   return _mm256_packus_epi16(sum_lo, sum_hi);
+}
+
+// Eight texels onto eight pixels by the straight rule.
+__attribute__((target("avx2"), always_inline)) inline __m256i straight_eight(__m256i s, __m256i d) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i all = _mm256_set1_epi16(255);
+  const __m256i alpha_mask = _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u));
+  // The source's own alpha lane is weighed by 255, its colour lanes by alpha.
+  const __m256i alpha_lane = _mm256_set1_epi64x(0x00FF000000000000ll);
+  __m256i alpha = _mm256_srli_epi32(s, 24);
+  alpha = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
+  const __m256i alpha_lo = _mm256_unpacklo_epi32(alpha, alpha);
+  const __m256i alpha_hi = _mm256_unpackhi_epi32(alpha, alpha);
+  auto weigh = [&](__m256i v, __m256i w) __attribute__((target("avx2"))) {
+    return _mm256_srli_epi16(_mm256_mullo_epi16(v, w), 8);
+  };
+  const __m256i lo = _mm256_add_epi16(
+      weigh(_mm256_unpacklo_epi8(s, zero), _mm256_or_si256(alpha_lo, alpha_lane)),
+      weigh(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(all, alpha_lo)));
+  const __m256i hi = _mm256_add_epi16(
+      weigh(_mm256_unpackhi_epi8(s, zero), _mm256_or_si256(alpha_hi, alpha_lane)),
+      weigh(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(all, alpha_hi)));
+  const __m256i mixed = _mm256_packus_epi16(lo, hi);
+  const __m256i source_alpha = _mm256_and_si256(s, alpha_mask);
+  const __m256i opaque = _mm256_cmpeq_epi32(source_alpha, alpha_mask);
+  const __m256i clear = _mm256_cmpeq_epi32(source_alpha, zero);
+  return _mm256_blendv_epi8(_mm256_blendv_epi8(mixed, s, opaque), d, clear);
+}
+
+template <put_rule rule>
+__attribute__((target("avx2"), always_inline)) inline __m256i put_eight(__m256i s, __m256i d) {
+  if constexpr (rule == put_rule::premultiplied) return blend_eight(s, d);
+  if constexpr (rule == put_rule::straight) return straight_eight(s, d);
+  return s;
+}
+
+// straight_span eight pixels a step; a step of clear texels leaves the
+// pixels as they are, and one of opaque texels replaces them. Returns how
+// many pixels it did.
+__attribute__((target("avx2"))) int straight_span_avx2(uint32_t* dst, const uint32_t* src,
+                                                      int count) {
+  const __m256i alpha_mask = _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u));
+  int x = 0;
+  for (; x + 8 <= count; x += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+    if (_mm256_testz_si256(s, alpha_mask)) continue;
+    auto* to = reinterpret_cast<__m256i*>(dst + x);
+    _mm256_storeu_si256(to, _mm256_testc_si256(s, alpha_mask)
+                                ? s
+                                : straight_eight(s, _mm256_loadu_si256(to)));
+  }
+  return x;
 }
 
 // blend_span eight pixels a step; a step of clear texels leaves the pixels
@@ -277,11 +351,32 @@ void blend_span(uint32_t* dst, const uint32_t* src, int count) {
   }
 }
 
-void put_span(uint32_t* dst, const uint32_t* src, int count, bool blend) {
-  if (blend) {
-    blend_span(dst, src, count);
-  } else {
-    std::copy(src, src + count, dst);
+uint32_t straight_blend(uint32_t texel, uint32_t d) {
+  const uint32_t alpha = texel >> 24;
+  if (alpha == 0) return d;
+  if (alpha == 255) return texel;
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const uint32_t weight = shift == 24 ? 255 : alpha;
+    out |= ((((texel >> shift) & 0xFF) * weight >> 8) + (((d >> shift) & 0xFF) * (255 - alpha) >> 8))
+           << shift;
+  }
+  return out;
+}
+
+void straight_span(uint32_t* dst, const uint32_t* src, int count) {
+  int x = 0;
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  if (has_avx2()) x = straight_span_avx2(dst, src, count);
+#endif
+  for (; x < count; ++x) dst[x] = straight_blend(src[x], dst[x]);
+}
+
+void put_span(uint32_t* dst, const uint32_t* src, int count, put_rule rule) {
+  switch (rule) {
+    case put_rule::replace: std::copy(src, src + count, dst); break;
+    case put_rule::premultiplied: blend_span(dst, src, count); break;
+    case put_rule::straight: straight_span(dst, src, count); break;
   }
 }
 
@@ -316,9 +411,16 @@ row_buffers& rows() {
   return buffers;
 }
 
+// The source index for destination index `at` of `length`, mirrored
+// where asked: the renderer stretches first and then mirrors the stretch.
+int stretched_from(int at, int length, int source_length, bool mirrored) {
+  return stretched_from(mirrored ? length - 1 - at : at, length, source_length);
+}
+
 // An upright copy: the renderer's stretch, mirrored where asked.
 void copy_upright(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& shown,
                   const std::vector<uint32_t>& texels) {
+  const put_rule rule = rule_of(c);
   session_state& s = session();
   row_buffers& row_room = rows();
   row_room.columns.resize(static_cast<size_t>(shown.w));
@@ -326,22 +428,19 @@ void copy_upright(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& sh
   int* cols = row_room.columns.data();
   bool straight = !c.flip_h && placed.w == c.source.w;
   for (int x = 0; x < shown.w; ++x) {
-    int column = stretched_from(shown.x + x - placed.x, placed.w, c.source.w);
-    if (c.flip_h) column = c.source.w - 1 - column;
-    cols[x] = column;
+    cols[x] = stretched_from(shown.x + x - placed.x, placed.w, c.source.w, c.flip_h);
   }
   for (int y = 0; y < shown.h; ++y) {
-    int row = stretched_from(shown.y + y - placed.y, placed.h, c.source.h);
-    if (c.flip_v) row = c.source.h - 1 - row;
+    const int row = stretched_from(shown.y + y - placed.y, placed.h, c.source.h, c.flip_v);
     const uint32_t* from = texels.data() + static_cast<size_t>(row) * c.source.w;
     uint32_t* to = s.pixels.data() + static_cast<size_t>(shown.y + y) * s.view.w + shown.x;
     if (straight) {
-      put_span(to, from + cols[0], shown.w, c.blend);
+      put_span(to, from + cols[0], shown.w, rule);
       continue;
     }
     uint32_t* gathered = row_room.texels.data();
     for (int x = 0; x < shown.w; ++x) gathered[x] = from[cols[x]];
-    put_span(to, gathered, shown.w, c.blend);
+    put_span(to, gathered, shown.w, rule);
   }
 }
 
@@ -374,9 +473,10 @@ uint32_t turned_texel(turned_walk& w, const uint32_t* texels) {
 // A turned row gathered and put in one pass, eight pixels a step and the
 // last few under a mask; the same texels and sums as gather_turned and
 // put_span give.
+template <put_rule rule>
 __attribute__((target("avx2"))) void turned_span_avx2(const turned_walk& w,
                                                       const uint32_t* texels, uint32_t* dst,
-                                                      int count, bool blend) {
+                                                      int count) {
   const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   __m256i u = _mm256_add_epi32(_mm256_set1_epi32(w.u),
                                _mm256_mullo_epi32(lanes, _mm256_set1_epi32(w.step_u)));
@@ -403,13 +503,24 @@ __attribute__((target("avx2"))) void turned_span_avx2(const turned_walk& w,
       // Blended without testing for clear or opaque texels: the sum leaves
       // the pixel or takes the texel then anyway, and a test would guess wrong
       // as often as not over the glows and trails drawn this way.
-      _mm256_storeu_si256(to, blend ? blend_eight(s, _mm256_loadu_si256(to)) : s);
+      _mm256_storeu_si256(to, put_eight<rule>(s, _mm256_loadu_si256(to)));
       continue;
     }
     const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - x), lanes);
     auto* at_int = reinterpret_cast<int*>(dst + x);
-    const __m256i put = blend ? blend_eight(s, _mm256_maskload_epi32(at_int, inside)) : s;
+    const __m256i put = put_eight<rule>(s, _mm256_maskload_epi32(at_int, inside));
     _mm256_maskstore_epi32(at_int, inside, put);
+  }
+}
+
+// The rule chosen once a row, so the step of eight has no branch for it.
+void turned_span_avx2(const turned_walk& w, const uint32_t* texels, uint32_t* dst, int count,
+                      put_rule rule) {
+  switch (rule) {
+    case put_rule::replace: return turned_span_avx2<put_rule::replace>(w, texels, dst, count);
+    case put_rule::premultiplied:
+      return turned_span_avx2<put_rule::premultiplied>(w, texels, dst, count);
+    case put_rule::straight: return turned_span_avx2<put_rule::straight>(w, texels, dst, count);
   }
 }
 #endif
@@ -431,6 +542,7 @@ int32_t round_half_away(double x) {
 // rectangle takes the nearest texel under it.
 void copy_turned(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& shown,
                  const std::vector<uint32_t>& texels) {
+  const put_rule rule = rule_of(c);
   session_state& s = session();
   row_buffers& row_room = rows();
   row_room.texels.resize(static_cast<size_t>(shown.w));
@@ -496,13 +608,13 @@ void copy_turned(const soft_copy& c, const SDL_Rect& placed, const SDL_Rect& sho
     uint32_t* to = s.pixels.data() + static_cast<size_t>(span.y) * s.view.w + shown.x + span.first;
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     if (has_avx2()) {
-      turned_span_avx2(walk, texels.data(), to, count, c.blend);
+      turned_span_avx2(walk, texels.data(), to, count, rule);
       continue;
     }
 #endif
     uint32_t* gathered = row_room.texels.data();
     gather_turned(walk, texels.data(), gathered, count);
-    put_span(to, gathered, count, c.blend);
+    put_span(to, gathered, count, rule);
   }
 }
 
@@ -630,7 +742,7 @@ void fill_triangle(std::array<triangle_corner, 3> t, const SDL_Rect& view,
         v.advance();
       }
       uint32_t* to = s.pixels.data() + static_cast<size_t>(y) * s.view.w + x0 + first;
-      put_span(to, gathered.data(), count, blend);
+      put_span(to, gathered.data(), count, blend ? put_rule::premultiplied : put_rule::replace);
     }
     for (size_t i = 0; i < 3; ++i) row_weight[i] += step_y[i];
   }

@@ -141,6 +141,38 @@ TEST_F(FastPaths, StretchedAndModulatedCopiesGiveSdlsBytes) {
   }
 }
 
+// Mirrored copies, flipped and not turned: ours give SDL's bytes, which
+// stretches a copy before it mirrors it and blends an unmodulated one in
+// its plain per-pixel blitter, at whole and uneven scales, cut at the
+// frame's edges, in every blend and tint.
+TEST_F(FastPaths, MirroredCopiesGiveSdlsBytes) {
+  const std::array<look, 7> looks{{{blend_opaque, 0, 255, 255, 255, 1},
+                                   {blend_opaque, 0, 255, 255, 255, 0},
+                                   {blend_opaque, 0, 200, 120, 40, 1},
+                                   {blend_opaque, 0, 90, 160, 250, 0},
+                                   {blend_alpha, 255, 255, 255, 255, 1},
+                                   {blend_alpha, 128, 255, 255, 255, 1},
+                                   {blend_alpha, 200, 30, 255, 90, 0}}};
+  for (const look& l : looks) {
+    SCOPED_TRACE(testing::Message() << l);
+    const auto [sdl, ours] = both_ways([&] {
+      l.apply();
+      draw_image_mirrored(100, 50, busy, l.transparent);
+      for (const double scale : {1.5, 0.69, 0.5, 2.0, 3.3}) {
+        draw_image_rotated(static_cast<int>(200 * scale), 150, scale, 0.0, busy, l.transparent, 1);
+      }
+      draw_image_stretched(377, 200, 300, 301, busy, l.transparent);   // left and right swapped
+      draw_image_stretched(400, 397, 437, 300, busy, l.transparent);   // upside down
+      draw_image_stretched(577, 460, 500, 401, busy, l.transparent);   // both
+      draw_image_stretched(20, 540, -35, 380, busy, l.transparent);    // both, cut
+      draw_image_rotated(630, 20, 2.5, 0.0, busy, l.transparent, 1);   // cut at two edges
+      draw_image_part(60, 300, 3, 2, 15, 11, busy, l.transparent, 1);  // a part
+    });
+    const difference d = compare(sdl, ours);
+    EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+  }
+}
+
 // Textured quads drawn as two triangles, as SDL rasterises them: ours give
 // the same bytes for slanted, mirrored and uneven shapes, cut at the
 // frame's edges, in every blend and tint; upright rectangles as SDL's
@@ -199,6 +231,28 @@ TEST_F(FastPaths, TurnedCopiesStayCloseToSdls) {
     EXPECT_LT(d.pixels, 3500);
     EXPECT_LT(d.unmatched, 300);
   }
+}
+
+// An unmodulated turned copy ends in SDL's plain per-pixel blitter, as a
+// mirrored one does: where ours and SDL's put the same texel the bytes are
+// the same, so next to no pixel differs by a level or two (with the exact
+// blend of modulated copies some 7,000 of these pixels would).
+TEST_F(FastPaths, UnmodulatedTurnedCopiesBlendAsSdls) {
+  const auto [sdl, ours] = both_ways([&] {
+    for (double angle : {0.3, 1.2, 2.9}) {
+      draw_image_rotated(static_cast<int>(100 + angle * 150), 240, 3.0, angle, busy, 1, 0);
+    }
+  });
+  int slight = 0;
+  for (size_t i = 0; i < sdl.size(); ++i) {
+    int largest = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      largest = std::max(largest, std::abs(static_cast<int>((sdl[i] >> shift) & 0xFF) -
+                                           static_cast<int>((ours[i] >> shift) & 0xFF)));
+    }
+    if (largest > 0 && largest <= 2) ++slight;
+  }
+  EXPECT_LT(slight, 100);
 }
 
 // An opaque 4x2 picture of four colours, 10x10 pixels each once scaled,
