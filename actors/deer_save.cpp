@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "actors/deer.h"
 #include "actors/save_layout.h"
@@ -104,18 +106,19 @@ void unpack(const record& bytes, deer& p) {
   }
 }
 
-// Moves the save aside under the first free kept name; false when it stays.
-bool keep_aside() {
+// Moves the save aside under the first free kept name and gives that name;
+// none when it stays.
+std::optional<std::string> keep_aside() {
   for (int copy = 1; copy <= most_kept_copies; ++copy) {
     const std::string name =
         copy == 1 ? std::string(kept_path) : std::string(kept_path) + "." + std::to_string(copy);
     switch (rename_without_replacing(save_path, name.c_str())) {
-      case rename_result::done: return true;
+      case rename_result::done: return name;
       case rename_result::name_taken: continue;
-      case rename_result::failed: return false;
+      case rename_result::failed: return std::nullopt;
     }
   }
-  return false;
+  return std::nullopt;
 }
 
 // What stands under "save.dat". A file there that does not load (it cannot
@@ -124,27 +127,34 @@ bool keep_aside() {
 // folder, FIFO or device there, never read nor replaced.
 enum class save_found { none, loadable, kept_aside, not_a_file, stuck };
 
-save_found kept_or_stuck() { return keep_aside() ? save_found::kept_aside : save_found::stuck; }
+// A save moved aside is never silent: the player learns where it went and
+// what the game does instead (what_next).
+save_found kept_or_stuck(std::string_view what_next) {
+  const std::optional<std::string> kept = keep_aside();
+  if (!kept) return save_found::stuck;
+  report_kept_aside(save_path, kept->c_str(), what_next);
+  return save_found::kept_aside;
+}
 
-save_found examine_save(const deer& p, record& bytes) {
+save_found examine_save(const deer& p, record& bytes, std::string_view what_next) {
   file_found found = file_found::missing;
   std::FILE* file = open_regular_file(save_path, &found);
   if (file == nullptr) {
     if (found == file_found::missing) return save_found::none;
     if (found == file_found::not_regular) return save_found::not_a_file;
-    return kept_or_stuck();
+    return kept_or_stuck(what_next);
   }
   const std::size_t length = std::fread(bytes.data(), 1, bytes.size(), file);
   const bool read_failed = std::ferror(file) != 0;
   std::fclose(file);
   if (!read_failed && intact(bytes, length, p)) return save_found::loadable;
-  return kept_or_stuck();
+  return kept_or_stuck(what_next);
 }
 
 // 0 loaded; 1 when there is no save to load.
 int32_t load(deer& p) {
   record bytes{};
-  if (examine_save(p, bytes) != save_found::loadable) return 1;
+  if (examine_save(p, bytes, "starting fresh") != save_found::loadable) return 1;
   unpack(bytes, p);
   return 0;
 }
@@ -162,7 +172,7 @@ int32_t deer::read_save() {
 int32_t deer::write_save() const {
   // Only a save that loads, or none, is replaced.
   save_layout::record old_bytes{};
-  switch (examine_save(*this, old_bytes)) {
+  switch (examine_save(*this, old_bytes, "saving anew")) {
     case save_found::not_a_file:
       report_unsaved(save_path, "not a regular file");
       return 1;

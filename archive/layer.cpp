@@ -12,8 +12,9 @@
 
 namespace {
 
+// Its lines carry the game's name like every other line the game prints.
 void log_to_stderr(std::u16string_view text) {
-  const std::string bytes = utf16_to_utf8(text);
+  const std::string bytes = "quillmere: " + utf16_to_utf8(text);
   std::fwrite(bytes.data(), 1, bytes.size(), stderr);
 }
 

@@ -294,3 +294,8 @@ void report_unsaved(const char* name, const write_failure& failure) {
     report_unsaved(name, failure.name + ": " + reason);
   }
 }
+
+void report_kept_aside(const char* name, const char* kept_name, std::string_view what_next) {
+  std::fprintf(stderr, "quillmere: %s could not be read; kept as %s, %.*s\n", name, kept_name,
+               static_cast<int>(what_next.size()), what_next.data());
+}

@@ -84,3 +84,8 @@ std::optional<write_failure> replace_file(const char* path, const char* temporar
 // another file (the temporary one).
 void report_unsaved(const char* name, std::string_view reason);
 void report_unsaved(const char* name, const write_failure& failure);
+
+// The one line on the error output that says a file the game could not read
+// was moved aside, and what the game does instead:
+// "quillmere: NAME could not be read; kept as KEPT, WHAT_NEXT".
+void report_kept_aside(const char* name, const char* kept_name, std::string_view what_next);

@@ -214,7 +214,7 @@ class quiet_standard_error {
 
 // Whatever the kit's log setting: the player should know why there is no sound.
 void report_silence(const std::string& reason) {
-  std::fprintf(stderr, "sound: no audio device (%s); the game runs silent\n", reason.c_str());
+  std::fprintf(stderr, "quillmere: no audio device (%s); the game runs silent\n", reason.c_str());
 }
 
 // False, with the reason in `reason`, when no device can be opened.

@@ -298,7 +298,9 @@ bool text_start() {
   text_state& state = text_kit();
   if (state.started) return true;
   if (TTF_Init() != 0) {
-    if (kit_log_enabled()) std::fprintf(stderr, "text: %s\n", TTF_GetError());
+    if (kit_log_enabled()) {
+      std::fprintf(stderr, "quillmere: the text library did not start: %s\n", TTF_GetError());
+    }
     return false;
   }
   state.to_utf8 = iconv_open("UTF-8", "CP932");
@@ -306,7 +308,7 @@ bool text_start() {
   state.default_font = open_face(state.default_font_size, -1, false);
   if (!state.default_font) {
     if (kit_log_enabled()) {
-      std::fprintf(stderr, "text: cannot open %s: %s\n", face_path, TTF_GetError());
+      std::fprintf(stderr, "quillmere: cannot open %s: %s\n", face_path, TTF_GetError());
     }
     return false;
   }

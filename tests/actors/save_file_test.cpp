@@ -132,6 +132,19 @@ void expect_new_game(const deer& p) {
   EXPECT_EQ(p.get_stars(), 0);
 }
 
+// The line that tells the player where a save that did not load went.
+std::string kept_line(const std::string& kept_name, const char* what_next = "starting fresh") {
+  return "quillmere: save.dat could not be read; kept as " + kept_name + ", " + what_next + "\n";
+}
+
+// The error output of one read of the save into a new player.
+std::string read_save_says() {
+  testing::internal::CaptureStderr();
+  deer loaded;
+  EXPECT_EQ(loaded.read_save(), 1);
+  return testing::internal::GetCapturedStderr();
+}
+
 TEST_F(ActorsSave, LayoutOfTheWrittenRecord) {
   const deer p = varied_player();
   ASSERT_EQ(p.write_save(), 0);
@@ -249,7 +262,9 @@ TEST_F(ActorsSave, DamagedFileResetsProgressAndIsKeptAside) {
     c.apply(bad);
     write_file("save.dat", bad);
     deer loaded = varied_player();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(loaded.read_save(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), kept_line("save.dat.bad"));
     expect_new_game(loaded);
     EXPECT_FALSE(fs::exists("save.dat"));
     EXPECT_EQ(read_file("save.dat.bad"), bad);
@@ -258,7 +273,9 @@ TEST_F(ActorsSave, DamagedFileResetsProgressAndIsKeptAside) {
 
 TEST_F(ActorsSave, MissingFileStartsANewGameAndKeepsNothing) {
   deer loaded = varied_player();
+  testing::internal::CaptureStderr();
   EXPECT_EQ(loaded.read_save(), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   expect_new_game(loaded);
   EXPECT_FALSE(fs::exists("save.dat.bad"));
 }
@@ -275,7 +292,9 @@ TEST_F(ActorsSave, SaveThatCannotBeOpenedIsKeptAsideBeforeAnyWrite) {
   // No read permission for the player.
   fs::permissions("save.dat", fs::perms::none);
   fs::permissions(root_, fs::perms::all);
+  testing::internal::CaptureStderr();
   EXPECT_EQ(as_plain_user(start_and_save), 10);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), kept_line("save.dat.bad"));
   fs::permissions("save.dat.bad", fs::perms::owner_read);
   EXPECT_EQ(read_file("save.dat.bad"), progress);
   deer fresh;
@@ -285,7 +304,9 @@ TEST_F(ActorsSave, SaveThatCannotBeOpenedIsKeptAsideBeforeAnyWrite) {
   // A link that leads nowhere but to itself.
   fs::remove("save.dat");
   fs::create_symlink("save.dat", "save.dat");
+  testing::internal::CaptureStderr();
   EXPECT_EQ(start_and_save(), 10);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), kept_line("save.dat.bad.2"));
   ASSERT_TRUE(fs::is_symlink("save.dat.bad.2"));
   EXPECT_EQ(fs::read_symlink("save.dat.bad.2"), "save.dat");
   EXPECT_EQ(read_file("save.dat.bad"), progress);
@@ -294,10 +315,12 @@ TEST_F(ActorsSave, SaveThatCannotBeOpenedIsKeptAsideBeforeAnyWrite) {
 
 TEST_F(ActorsSave, EachDamagedSaveIsKeptUnderItsOwnName) {
   write_file("save.dat.bad.3", {7, 7, 7});  // kept by an earlier run
+  const char* const kept_names[] = {"save.dat.bad", "save.dat.bad.2", "save.dat.bad.4",
+                                    "save.dat.bad.5"};
   for (uint8_t damaged = 1; damaged <= 4; ++damaged) {
+    SCOPED_TRACE(static_cast<int>(damaged));
     write_file("save.dat", bytes_t(damaged, damaged));
-    deer loaded;
-    EXPECT_EQ(loaded.read_save(), 1);
+    EXPECT_EQ(read_save_says(), kept_line(kept_names[damaged - 1]));
   }
   EXPECT_EQ(read_file("save.dat.bad"), bytes_t(1, 1));
   EXPECT_EQ(read_file("save.dat.bad.2"), bytes_t(2, 2));
@@ -305,6 +328,21 @@ TEST_F(ActorsSave, EachDamagedSaveIsKeptUnderItsOwnName) {
   EXPECT_EQ(read_file("save.dat.bad.4"), bytes_t(3, 3));
   EXPECT_EQ(read_file("save.dat.bad.5"), bytes_t(4, 4));
   EXPECT_FALSE(fs::exists("save.dat"));
+}
+
+TEST_F(ActorsSave, SaveDamagedWhileTheGameRunsIsKeptAsideAndSaidSoBeforeSaving) {
+  const deer player = varied_player();
+  const bytes_t damaged{1, 2, 3};
+  write_file("save.dat.bad", {7, 7, 7});  // kept by an earlier run
+  write_file("save.dat", damaged);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(player.write_save(), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), kept_line("save.dat.bad.2", "saving anew"));
+  EXPECT_EQ(read_file("save.dat.bad.2"), damaged);
+  EXPECT_EQ(read_file("save.dat.bad"), (bytes_t{7, 7, 7}));
+  deer loaded;
+  ASSERT_EQ(loaded.read_save(), 0);
+  EXPECT_EQ(loaded.stage_results, player.stage_results);
 }
 
 TEST_F(ActorsSave, FifoOrFolderNamedLikeTheSaveIsMissingAndNeverReplaced) {

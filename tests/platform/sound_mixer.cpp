@@ -182,7 +182,7 @@ TEST_F(PlatformSound, WithoutADeviceTheKitSaysSoInOneLineAndRunsSilent) {
   const std::string said = standard_error_of(path("stderr.txt"), [&] { restart(); });
   platform_internal::set_audio_driver(nullptr);
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-  EXPECT_EQ(said.rfind("sound: no audio device (", 0), 0u) << said;
+  EXPECT_EQ(said.rfind("quillmere: no audio device (", 0), 0u) << said;
   EXPECT_NE(said.find("); the game runs silent\n"), std::string::npos) << said;
   EXPECT_FALSE(platform_internal::kit().audio_open);
   // Silent, the handles and the sound log work as with a device.
