@@ -1,8 +1,6 @@
 // libFuzzer target: opening and reading an archive in every mode. The input
 // is an archive as it reads after descrambling; the harness scrambles it
 // with the second-chance key, under which any byte layout can be read.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +16,7 @@
 #include "archive/memory_image.h"
 #include "archive/search.h"
 #include "archive/streams.h"
+#include "fuzz/workdir.h"
 
 namespace {
 
@@ -63,8 +62,9 @@ void read_files(ArchiveState& state) {
   }
 }
 
+// In the private folder, which goes at exit with the file in it.
 std::string scratch_path() {
-  static const std::string path = "/dev/shm/qm-fuzz-" + std::to_string(::getpid()) + ".hal";
+  static const std::string path = (fuzz_workdir::made().folder / "scratch.hal").string();
   return path;
 }
 

@@ -1,11 +1,13 @@
 // A plain model of how the settings and key files are read, for the fuzz
-// targets to hold the readers against: the file is taken in pieces of at
-// most 99 characters, each ending after a line feed, and each piece is a
-// text that ends at its first zero byte. A piece that starts with a key
-// followed by a number as %d reads it (blanks, a sign, digits) sets that
-// key's value when the number fits 32 bits.
+// targets to hold the readers against: a UTF-8 byte-order mark that starts
+// the file is passed over, once; the rest is taken in pieces of at most 99
+// characters, each ending after a line feed, and each piece is a text that
+// ends at its first zero byte. A piece that starts with a key followed by a
+// number as %d reads it (blanks, a sign, digits) sets that key's value when
+// the number fits 32 bits.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -17,8 +19,9 @@ namespace keyed_lines {
 
 inline std::vector<std::string> pieces(const uint8_t* data, size_t size) {
   constexpr size_t longest = 99;
+  constexpr uint8_t mark[] = {0xEF, 0xBB, 0xBF};
   std::vector<std::string> found;
-  size_t at = 0;
+  size_t at = size >= 3 && std::equal(mark, mark + 3, data) ? 3 : 0;
   while (at < size) {
     size_t end = at;
     while (end < size && end - at < longest) {

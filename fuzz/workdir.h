@@ -1,8 +1,8 @@
-// A private folder for the fuzz targets whose readers open their file by
-// name in the current folder. Each input is read inside it, emptied first;
-// the fuzzer's own files stay where it was started. It lies in /dev/shm
-// where there is one, so the writers' fsync costs nothing, and is removed
-// at exit.
+// A private folder for the fuzz targets that read their input from a file.
+// Readers that open their file by name in the current folder read each input
+// inside it, emptied first; the fuzzer's own files stay where it was started.
+// It lies in /dev/shm where there is one, so the writers' fsync costs
+// nothing, and is removed at exit.
 #pragma once
 
 #include <fcntl.h>

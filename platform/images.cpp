@@ -101,6 +101,11 @@ bool open_job(png_job& job, const uint8_t* bytes, size_t size) {
   job.source = png_source{bytes, size, 0};
   job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, ignore_warning);
   if (!job.png) return false;
+  // Of the ancillary chunks only tRNS shapes a texture; the others are
+  // passed over unread. Read, a text or suggested-palette chunk first gets a
+  // cleared buffer of the length it claims, up to 2 GB, before the read
+  // finds that a short file does not hold it.
+  png_set_keep_unknown_chunks(job.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   job.info = png_create_info_struct(job.png);
   return job.info != nullptr;
 }
