@@ -275,11 +275,11 @@ __attribute__((target("avx2"), always_inline)) inline __m256i put_eight(__m256i 
   return s;
 }
 
-// straight_span eight pixels a step; a step of clear texels leaves the
-// pixels as they are, and one of opaque texels replaces them. Returns how
-// many pixels it did.
-__attribute__((target("avx2"))) int straight_span_avx2(uint32_t* dst, const uint32_t* src,
-                                                      int count) {
+// A span put eight pixels a step by a blending rule; a step of clear
+// texels leaves the pixels as they are, and one of opaque texels replaces
+// them. Returns how many pixels it did.
+template <put_rule rule>
+__attribute__((target("avx2"))) int put_span_avx2(uint32_t* dst, const uint32_t* src, int count) {
   const __m256i alpha_mask = _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u));
   int x = 0;
   for (; x + 8 <= count; x += 8) {
@@ -288,24 +288,7 @@ __attribute__((target("avx2"))) int straight_span_avx2(uint32_t* dst, const uint
     auto* to = reinterpret_cast<__m256i*>(dst + x);
     _mm256_storeu_si256(to, _mm256_testc_si256(s, alpha_mask)
                                 ? s
-                                : straight_eight(s, _mm256_loadu_si256(to)));
-  }
-  return x;
-}
-
-// blend_span eight pixels a step; a step of clear texels leaves the pixels
-// as they are, and one of opaque texels replaces them. Returns how many
-// pixels it did.
-__attribute__((target("avx2"))) int blend_span_avx2(uint32_t* dst, const uint32_t* src,
-                                                   int count) {
-  const __m256i opaque = _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u));
-  int x = 0;
-  for (; x + 8 <= count; x += 8) {
-    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
-    if (_mm256_testz_si256(s, s)) continue;
-    auto* to = reinterpret_cast<__m256i*>(dst + x);
-    _mm256_storeu_si256(to, _mm256_testc_si256(s, opaque) ? s
-                                                          : blend_eight(s, _mm256_loadu_si256(to)));
+                                : put_eight<rule>(s, _mm256_loadu_si256(to)));
   }
   return x;
 }
@@ -314,7 +297,7 @@ __attribute__((target("avx2"))) int blend_span_avx2(uint32_t* dst, const uint32_
 void blend_span(uint32_t* dst, const uint32_t* src, int count) {
   int x = 0;
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-  if (has_avx2()) x = blend_span_avx2(dst, src, count);
+  if (has_avx2()) x = put_span_avx2<put_rule::premultiplied>(dst, src, count);
 #endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
@@ -367,7 +350,7 @@ uint32_t straight_blend(uint32_t texel, uint32_t d) {
 void straight_span(uint32_t* dst, const uint32_t* src, int count) {
   int x = 0;
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-  if (has_avx2()) x = straight_span_avx2(dst, src, count);
+  if (has_avx2()) x = put_span_avx2<put_rule::straight>(dst, src, count);
 #endif
   for (; x < count; ++x) dst[x] = straight_blend(src[x], dst[x]);
 }
